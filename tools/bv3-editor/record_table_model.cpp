@@ -3,17 +3,16 @@
 #include "channeldb/channel_database.h"
 #include "edit/receiver_text.h"
 
-#include <cstring>
-
 namespace bv3::editor {
 
 namespace {
 
+using Db = channeldb::ChannelDatabase;
+using edit::RecordType;
+
 QString latin(const std::string& text) {
     return QString::fromStdString(edit::utf8FromReceiverText(text));
 }
-
-using Db = channeldb::ChannelDatabase;
 
 // How many services refer to each provider or TS: shown so that a person sees what a
 // delete would have to hand over.
@@ -27,23 +26,103 @@ int servicesWith(const Db& db, std::uint32_t channeldb::ServiceRecord::*field, i
     return n;
 }
 
+QString nameOfRow(const Db& db, RecordType table, std::uint64_t row) {
+    if (row >= edit::recordRows(db, table)) {
+        return QObject::tr("(row %1: none)").arg(row);
+    }
+    const std::size_t name = edit::fieldIndex(table, table == RecordType::Network ? "netName" : "provName");
+    return QStringLiteral("%1: %2").arg(row).arg(latin(edit::textOf(db, table, static_cast<std::size_t>(row), name)));
+}
+
+// The columns of a type's fields, the ones the text carries (and the network's raw words,
+// which are all a network row holds besides its name).
+std::vector<RecordColumn> fieldColumns(RecordType type, bool rawToo) {
+    std::vector<RecordColumn> columns;
+    const auto fields = edit::recordFields(type);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].inText || rawToo) {
+            columns.push_back({i, QObject::tr(std::string(fields[i].title).c_str()), {}, {}});
+        }
+    }
+    return columns;
+}
+
+RecordColumn rowColumn(const QString& title, const QString& tip) {
+    return {std::nullopt, title, tip, [](const Db&, int row) { return QVariant(row); }};
+}
+
+RecordColumn usersColumn(const QString& tip, std::uint32_t channeldb::ServiceRecord::*field) {
+    return {std::nullopt, QObject::tr("Services"), tip,
+            [field](const Db& db, int row) { return QVariant(servicesWith(db, field, row)); }};
+}
+
 }  // namespace
 
-RecordTableModel::RecordTableModel(std::function<int(const Db&)> rows, std::vector<RecordColumn> columns, QObject* parent)
-    : DatabaseTableModel(parent), rows_(std::move(rows)), columns_(std::move(columns)) {}
+QString fieldToolTip(const Db* db, const edit::RecordField& field) {
+    QString tip = QObject::tr(std::string(field.meaning).c_str());
+    if (db != nullptr) {
+        tip += QStringLiteral(" (%1)").arg(QString::fromStdString(edit::rangeText(*db, field)));
+    }
+    if (field.settable) {
+        tip += field.form == edit::FieldForm::Flag ? QObject::tr("; click to set or clear")
+                                                   : QObject::tr("; F2 or double-click to change");
+    }
+    return tip;
+}
+
+RecordTableModel::RecordTableModel(RecordType type, std::vector<RecordColumn> columns, QObject* parent)
+    : DatabaseTableModel(parent), type_(type), columns_(std::move(columns)) {}
+
+int RecordTableModel::rowsIn(const Db& db) const {
+    return static_cast<int>(edit::recordRows(db, type_));
+}
+
+int RecordTableModel::columnOf(std::string_view fieldId) const {
+    const std::size_t field = edit::fieldIndex(type_, fieldId);
+    for (std::size_t c = 0; c < columns_.size(); ++c) {
+        if (columns_[c].field == field) {
+            return static_cast<int>(c);
+        }
+    }
+    return -1;
+}
 
 int RecordTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(columns_.size());
 }
 
+QVariant RecordTableModel::fieldValue(const edit::RecordField& field, std::size_t index, int row, int role) const {
+    const Db& db = *database();
+    const auto r = static_cast<std::size_t>(row);
+    if (field.form == edit::FieldForm::Text) {
+        return latin(edit::textOf(db, type_, r, index));
+    }
+    const std::uint64_t value = edit::numberOf(db, type_, r, index);
+    if (field.form == edit::FieldForm::Row && role == Qt::DisplayRole) {
+        return nameOfRow(db, *field.rowOf, value);
+    }
+    // A field at its blank value (an antenna never set) shows empty, and so do the other
+    // numbers of such an antenna, which mean nothing while it is not set.
+    if (field.blank && value == *field.blank) {
+        return QString();
+    }
+    if (type_ == RecordType::Antenna && field.form == edit::FieldForm::Number && value == 0 &&
+        db.antennas[r].antLong == 0xFFFFFFFFu) {
+        return QString();
+    }
+    // Edited as text: the field table checks the range (a spin box would clamp instead).
+    return role == Qt::EditRole ? QVariant(QString::number(value)) : QVariant(static_cast<qulonglong>(value));
+}
+
 QVariant RecordTableModel::data(const QModelIndex& index, int role) const {
-    if (!showsRow(index)) {
+    if (!showsRow(index) || (role != Qt::DisplayRole && role != Qt::EditRole)) {
         return {};
     }
-    if (role == Qt::DisplayRole || role == Qt::EditRole) {
-        return columns_[static_cast<std::size_t>(index.column())].value(*database(), index.row());
+    const RecordColumn& column = columns_[static_cast<std::size_t>(index.column())];
+    if (!column.field) {
+        return column.value(*database(), index.row());
     }
-    return {};
+    return fieldValue(edit::recordFields(type_)[*column.field], *column.field, index.row(), role);
 }
 
 QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -55,7 +134,7 @@ QVariant RecordTableModel::headerData(int section, Qt::Orientation orientation, 
         return column.title;
     }
     if (role == Qt::ToolTipRole) {
-        return column.toolTip;
+        return column.field ? fieldToolTip(database(), edit::recordFields(type_)[*column.field]) : column.toolTip;
     }
     return {};
 }
@@ -65,107 +144,50 @@ Qt::ItemFlags RecordTableModel::flags(const QModelIndex& index) const {
         return Qt::NoItemFlags;
     }
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (columns_[static_cast<std::size_t>(index.column())].editable) {
+    const auto& column = columns_[static_cast<std::size_t>(index.column())];
+    if (column.field && edit::recordFields(type_)[*column.field].settable) {
         f |= Qt::ItemIsEditable;
     }
     return f;
 }
 
 bool RecordTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !index.isValid() || !value.isValid() ||
-        !columns_[static_cast<std::size_t>(index.column())].editable) {
+    if (role != Qt::EditRole || !showsRow(index) || !value.isValid() || !(flags(index) & Qt::ItemIsEditable)) {
         return false;
     }
-    emit editRequested(index.row(), index.column(), value);
+    emit fieldEdited(index.row(), *columns_[static_cast<std::size_t>(index.column())].field, value.toString());
     return true;
 }
 
 RecordTableModel* makeProviderModel(QObject* parent) {
-    return new RecordTableModel(
-        [](const Db& db) { return int{db.providerCount}; },
-        {{QObject::tr("Row"), QObject::tr("The provider's row, as services refer to it"),
-          [](const Db&, int row) { return QVariant(row); }},
-         {QObject::tr("Name"), QObject::tr("The provider's name (F2 to rename)"),
-          [](const Db& db, int row) { return QVariant(latin(db.providers[row].provName)); }, true},
-         {QObject::tr("Services"), QObject::tr("How many services name this provider"),
-          [](const Db& db, int row) { return QVariant(servicesWith(db, &channeldb::ServiceRecord::providerIndex, row)); }}},
-        parent);
+    auto columns = fieldColumns(RecordType::Provider, false);
+    columns.insert(columns.begin(), rowColumn(QObject::tr("Row"), QObject::tr("The provider's row, as services refer to it")));
+    columns.push_back(usersColumn(QObject::tr("How many services name this provider"), &channeldb::ServiceRecord::providerIndex));
+    return new RecordTableModel(RecordType::Provider, std::move(columns), parent);
 }
 
 RecordTableModel* makeNetworkModel(QObject* parent) {
-    return new RecordTableModel(
-        [](const Db& db) { return int{db.networkCount}; },
-        {{QObject::tr("Row"), QObject::tr("The network's row, as transport streams refer to it"),
-          [](const Db&, int row) { return QVariant(row); }},
-         {QObject::tr("Name"), QObject::tr("The network's name (F2 to rename)"),
-          [](const Db& db, int row) { return QVariant(latin(db.networks[row].netName)); }, true},
-         {QObject::tr("Word A"), QObject::tr("Raw network word A"),
-          [](const Db& db, int row) { return QVariant(db.networks[row].netWordA); }},
-         {QObject::tr("Word B"), QObject::tr("Raw network word B"),
-          [](const Db& db, int row) { return QVariant(db.networks[row].netWordB); }}},
-        parent);
+    auto columns = fieldColumns(RecordType::Network, true);
+    columns.insert(columns.begin(),
+                   rowColumn(QObject::tr("Row"), QObject::tr("The network's row, as transport streams refer to it")));
+    return new RecordTableModel(RecordType::Network, std::move(columns), parent);
 }
 
 RecordTableModel* makeTransportStreamModel(QObject* parent) {
-    using T = channeldb::TsRecord;
-    auto number = [](auto T::*field) {
-        return [field](const Db& db, int row) { return QVariant(static_cast<qlonglong>(db.transportStreams[row].*field)); };
-    };
-    return new RecordTableModel(
-        [](const Db& db) { return int{db.tsCount}; },
-        {{QObject::tr("Row"), QObject::tr("The transport stream's row, as services refer to it"),
-          [](const Db&, int row) { return QVariant(row); }},
-         {QObject::tr("Word C"), QObject::tr("TS word C (first column of the list)"), number(&T::tsWordC), true},
-         {QObject::tr("Network"), QObject::tr("The row of its network"),
-          [](const Db& db, int row) {
-              const auto n = db.transportStreams[row].networkIndex;
-              return QVariant(n < db.networkCount ? QStringLiteral("%1: %2").arg(n).arg(latin(db.networks[n].netName))
-                                                  : QObject::tr("(row %1: none)").arg(n));
-          }},
-         {QObject::tr("Long A"), QObject::tr("TS number A (the frequency)"), number(&T::tsLongA), true},
-         {QObject::tr("Long B"), QObject::tr("TS number B (the symbol rate)"), number(&T::tsLongB), true},
-         {QObject::tr("Byte A"), QObject::tr("TS byte A"), number(&T::tsByteA), true},
-         {QObject::tr("Byte B"), QObject::tr("TS byte B"), number(&T::tsByteB), true},
-         {QObject::tr("Word A"), QObject::tr("TS word A"), number(&T::tsWordA), true},
-         {QObject::tr("Word B"), QObject::tr("TS word B"), number(&T::tsWordB), true},
-         {QObject::tr("Services"), QObject::tr("How many services are on this transport stream"),
-          [](const Db& db, int row) { return QVariant(servicesWith(db, &channeldb::ServiceRecord::tsIndex, row)); }}},
-        parent);
+    auto columns = fieldColumns(RecordType::TransportStream, false);
+    columns.insert(columns.begin(),
+                   rowColumn(QObject::tr("Row"), QObject::tr("The transport stream's row, as services refer to it")));
+    columns.push_back(
+        usersColumn(QObject::tr("How many services are on this transport stream"), &channeldb::ServiceRecord::tsIndex));
+    return new RecordTableModel(RecordType::TransportStream, std::move(columns), parent);
 }
 
 RecordTableModel* makeAntennaModel(QObject* parent) {
-    using A = channeldb::AntennaRecord;
-    // A position never set (its number all ones) shows as an empty row, not as zeros.
-    auto number = [](auto A::*field) {
-        return [field](const Db& db, int row) {
-            const A& a = db.antennas[row];
-            const auto value = static_cast<qlonglong>(a.*field);
-            return a.antLong == 0xFFFFFFFFu && value == 0 ? QVariant(QString()) : QVariant(value);
-        };
-    };
-    return new RecordTableModel(
-        [](const Db&) { return int{channeldb::antennaCount}; },
-        {{QObject::tr("Position"), QObject::tr("The antenna position 0..15"),
-          [](const Db&, int row) { return QVariant(row); }},
-         {QObject::tr("Name"), QObject::tr("The antenna's name (at most 16 characters)"),
-          [](const Db& db, int row) {
-              const auto& name = db.antennas[row].antName;
-              return QVariant(QString::fromStdString(edit::utf8FromReceiverText(std::string_view(name.data(), strnlen(name.data(), name.size())))));
-          }},
-         {QObject::tr("Long"), QObject::tr("Antenna number (empty: not set)"),
-          [](const Db& db, int row) {
-              // An antenna position never set holds all ones; the user sees an empty cell.
-              const auto value = db.antennas[row].antLong;
-              return value == 0xFFFFFFFFu ? QVariant(QString()) : QVariant(static_cast<qlonglong>(value));
-          },
-          true},
-         {QObject::tr("Word A"), QObject::tr("Antenna word A"), number(&A::antWordA), true},
-         {QObject::tr("Word B"), QObject::tr("Antenna word B"), number(&A::antWordB), true},
-         {QObject::tr("Byte A"), QObject::tr("Antenna byte A"), number(&A::antByteA), true},
-         {QObject::tr("Byte B"), QObject::tr("Antenna byte B"), number(&A::antByteB), true},
-         {QObject::tr("Byte C"), QObject::tr("Antenna byte C"), number(&A::antByteC), true},
-         {QObject::tr("Byte D"), QObject::tr("Antenna byte D"), number(&A::antByteD), true}},
-        parent);
+    auto columns = fieldColumns(RecordType::Antenna, false);
+    // The name first, as a person looks for an antenna by it.
+    std::rotate(columns.begin(), columns.end() - 1, columns.end());
+    columns.insert(columns.begin(), rowColumn(QObject::tr("Position"), QObject::tr("The antenna position 0..15")));
+    return new RecordTableModel(RecordType::Antenna, std::move(columns), parent);
 }
 
 }  // namespace bv3::editor
