@@ -141,12 +141,7 @@ std::uint16_t Tlzrw1::WriteOutput(Session& session, std::span<const std::uint8_t
         return 0;
     }
     if (session.writerPosition > pieceSize || buffer.size() + session.writerPosition > pieceSize + 1) {
-        const std::size_t held = session.writerPosition - 1;
-        CheckWritten(session.out->Write(std::span<const std::uint8_t>(session.outputBuffer).first(held)),
-                     static_cast<std::int64_t>(held));
-        session.bytesOut += static_cast<std::int64_t>(held);
-        session.writerPosition = 1;
-        Progress(goodEngine, session);
+        FlushOutput(session);
     }
     const std::size_t count = std::min(buffer.size(), pieceSize);
     std::copy_n(buffer.begin(), count,
