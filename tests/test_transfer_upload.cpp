@@ -172,6 +172,36 @@ TEST_F(UploadTest, SilenceInsideABlockRestartsThatBlockAndTheImageIsStillExact) 
     }
 }
 
+TEST_F(UploadTest, AWatchdogThatFiresWhileTheReceiverIsOnlySlowRestartsTheBlockOnce) {
+    // A loaded machine: the receiver's next byte comes after the PC's 3000 ms, so the PC's
+    // request for the block again crosses that late byte. The receiver must take the request's
+    // STX as a new frame, not as the answer to its byte.
+    struct Case {
+        const char* name;
+        std::uint64_t lateByte;
+        std::int32_t retryOffset;
+    };
+    const Case cases[] = {
+        {"eeprom", 7 + 7 + 9 + 100, 0},
+        {"flash 12", 7 + 7 + (9 + 8192 + 1) + 11 * (9 + 4096 + 1) + 9 + 2000, 53248},
+        {"the ETX of a flash block", 7 + 7 + (9 + 8192 + 1) + 9 + 4096 + 1, 8192},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeUploadHost h;
+        UploadProtocol p(h);
+        p.reset();
+        auto memory = stbsim::ReceiverMemory::samplePattern();
+        Wire<UploadProtocol> wire(p, memory, stbsim::SimulatorOptions{});
+        wire.lateByte(c.lateByte);
+        wire.run(h);
+        ASSERT_EQ(h.completions, 1);
+        EXPECT_EQ(p.retryCount(), 1);
+        EXPECT_EQ(h.retry, (RetryNotice{1, c.retryOffset}));
+        EXPECT_EQ(h.stored, memory.uploadedImage());
+    }
+}
+
 TEST_F(UploadTest, GarbageInsideABlockIsReadAgainAndTheImageIsStillExact) {
     struct Case {
         const char* name;

@@ -106,6 +106,11 @@ public:
     void pause(std::chrono::milliseconds) override { silent_ = true; }
     void hangUp() override { hungUp_ = true; }
 
+    // The receiver is slow with its byte number `byte` (counted as SimulatorOptions counts):
+    // the PC's watchdog fires before that byte reaches it, so its restarted request crosses
+    // the late byte on the line.
+    void lateByte(std::uint64_t byte) { lateByte_ = byte; }
+
     // Carries bytes from the PC's host to the receiver; call after every PC action.
     void fromPc(Bytes bytes) { toReceiver_.insert(toReceiver_.end(), bytes.begin(), bytes.end()); }
 
@@ -116,6 +121,13 @@ public:
         for (;;) {
             bool moved = false;
             if (!toPc_.empty() && !hungUp_) {
+                if (lateByte_ != 0 && receiver_.bytesSent() >= lateByte_) {
+                    lateByte_ = 0;
+                    if constexpr (requires { pc_.watchdogFired(); }) {
+                        pc_.watchdogFired();
+                        fromPc(host.takeSent());
+                    }
+                }
                 const Bytes batch(toPc_.begin(), toPc_.end());
                 toPc_.clear();
                 pc_.receive(batch);
@@ -151,6 +163,7 @@ private:
     std::deque<std::uint8_t> toReceiver_;
     bool silent_ = false;
     bool hungUp_ = false;
+    std::uint64_t lateByte_ = 0;
 };
 
 }  // namespace bv3::transfer::testing

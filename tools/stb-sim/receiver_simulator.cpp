@@ -99,17 +99,21 @@ void ReceiverSimulator::handleByte(std::uint8_t b) {
             break;
         case State::WaitFrame:
             if (b == STX) {
-                frame_.assign(1, b);
-                frameLength_ = 0;
-                state_ = State::InFrame;
-                emit(ACK);
+                startFrame();
             }
             break;
         case State::InFrame:
             onFrameByte(b);
             break;
         case State::SendingBlock:
-            if (blockIndex_ < blockSize_) {
+            if (b == STX) {
+                // The PC's watchdog fired while this block was under way: we were slow, not
+                // silent, and it asks again from its request's first byte. A PC answers a
+                // block's bytes with ACK only, so an STX here can only open a frame; taken as
+                // an answer, each request would move the block on by a few bytes and the two
+                // sides would wait on each other until the block ran out.
+                startFrame();
+            } else if (blockIndex_ < blockSize_) {
                 const std::uint32_t address = blockAddress_ + blockIndex_++;
                 emit(memory_.read(address));
             } else {
@@ -157,6 +161,13 @@ void ReceiverSimulator::handleByte(std::uint8_t b) {
         case State::Done:
             break;
     }
+}
+
+void ReceiverSimulator::startFrame() {
+    frame_.assign(1, STX);
+    frameLength_ = 0;
+    state_ = State::InFrame;
+    emit(ACK);
 }
 
 void ReceiverSimulator::onFrameByte(std::uint8_t b) {

@@ -81,6 +81,7 @@ private:
     };
 
     void emit(std::uint8_t b);
+    void startFrame();
     void onFrameByte(std::uint8_t b);
     void frameComplete();
     void beginNextRequest();
