@@ -166,13 +166,11 @@ private:
     std::uint16_t& Left(int p) { return children_[static_cast<std::size_t>(2 * p)]; }
     std::uint16_t& Right(int p) { return children_[static_cast<std::size_t>(2 * p) + 1]; }
 
-    // Roots only ever have a right child, so a root parent never reaches the left table.
+    // Roots only ever have a right child, so a root parent never reaches the left table. The
+    // side is an index, not a branch: which side a deleted node hangs on is unpredictable.
     void ReplaceChild(int parent, int from, int to) {
-        if (parent >= firstRoot || Right(parent) == from) {
-            Right(parent) = static_cast<std::uint16_t>(to);
-        } else {
-            Left(parent) = static_cast<std::uint16_t>(to);
-        }
+        const auto side = static_cast<std::size_t>((parent >= firstRoot) | (Right(parent) == from));
+        children_[static_cast<std::size_t>(2 * parent) + side] = static_cast<std::uint16_t>(to);
     }
 
     // The left and right child of node p at 2p and 2p + 1, so that the side taken is an index.
