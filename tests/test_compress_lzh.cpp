@@ -203,6 +203,7 @@ TEST(LzhDecoder, AnyBitSequenceDecodesWithinBounds) {
 struct SourceView {
     Bytes output;
     std::vector<std::size_t> outputAtEmptyAnswer;  // bytes the sink had when the source said 0
+    std::vector<std::size_t> sinkRuns;             // the size of every run handed to the sink
     TLZH::DecodeEnd end;
 };
 
@@ -220,6 +221,7 @@ SourceView decodeInRuns(const Bytes& code, std::int32_t count, std::size_t run) 
     };
     auto sink = [&](std::span<const std::uint8_t> bytes) -> std::uint16_t {
         view.output.insert(view.output.end(), bytes.begin(), bytes.end());
+        view.sinkRuns.push_back(bytes.size());
         return static_cast<std::uint16_t>(bytes.size());
     };
     TLZH engine;
@@ -277,6 +279,28 @@ TEST(LzhDecoder, TheSourceSeesTheSameRequestsPastTheEndWhateverRunsItDelivers) {
     EXPECT_GT(whole.end.bitsUsed, whole.end.bytesDelivered * 8 - 8);
     EXPECT_GT(decodeInRuns(cut(code.size() / 2), count, 4096).outputAtEmptyAnswer.size(), 2u);
     EXPECT_GT(decodeInRuns(cut(1), count, 4096).end.bitsUsed, static_cast<std::int64_t>(code.size() - 1) * 8);
+}
+
+// The decoder keeps its window and its output in one buffer, moving the window to the front
+// as the buffer fills: the sink still gets every byte once, in order, in runs of 4096 bytes
+// and the rest at the end, wherever the moves fall.
+TEST(LzhDecoder, TheSinkGetsRunsOf4096BytesAndTheRestAtTheEnd) {
+    Bytes longText = testdata::channelText(300000);
+    const Bytes noise = testdata::randomBytes(70000, 3);
+    longText.insert(longText.begin() + 100000, noise.begin(), noise.end());
+    const Bytes cases[] = {longText, testdata::channelText(8192), testdata::channelText(4097), Bytes(200000, 'x')};
+    for (const Bytes& input : cases) {
+        SCOPED_TRACE(input.size());
+        const SourceView view = decodeInRuns(lzhEncode(input), static_cast<std::int32_t>(input.size()), 4096);
+        ASSERT_GE(view.output.size(), input.size());
+        EXPECT_TRUE(std::equal(input.begin(), input.end(), view.output.begin()));
+        ASSERT_FALSE(view.sinkRuns.empty());
+        for (std::size_t i = 0; i + 1 < view.sinkRuns.size(); ++i) {
+            ASSERT_EQ(view.sinkRuns[i], 4096u) << "run " << i;
+        }
+        EXPECT_GE(view.sinkRuns.back(), 1u);
+        EXPECT_LE(view.sinkRuns.back(), 4096u);
+    }
 }
 
 // A damaged length (a block descriptor, a container's size) must not make the decoder set

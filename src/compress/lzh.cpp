@@ -2,6 +2,7 @@
 
 #include "compress/compress_error.h"
 #include "compress/lzh_bits.h"
+#include "compress/lzh_history.h"
 #include "compress/lzh_model.h"
 #include "compress/lzh_tree.h"
 
@@ -17,6 +18,7 @@ namespace lzh_detail {
 struct Tables {
     SearchTree tree;
     HuffmanModel model;
+    DecodedBytes::Storage decoded;  // the decoder's window and output
 };
 
 namespace {
@@ -214,85 +216,26 @@ std::int32_t TLZH::EncodeStream(TLzhReadProc source, TLzhWriteProc sink, std::in
     return bytesRead_;
 }
 
-namespace {
-// The decoder's output goes to the sink in runs rather than byte by byte: one call per byte
-// cost more than the decoding itself. The bytes and their order are the same.
-class PendingOutput {
-public:
-    explicit PendingOutput(TLzhWriteProc sink) : sink_(sink) {}
-    void Put(std::uint8_t byte) {
-        if (used_ == bytes_.size()) {
-            Flush();
-        }
-        bytes_[used_++] = byte;
-    }
-    // Room for count more bytes without a flush; Take then hands out that room.
-    bool HasRoom(std::size_t count) const { return bytes_.size() - used_ >= count; }
-    std::uint8_t* Take(std::size_t count) {
-        std::uint8_t* const at = bytes_.data() + used_;
-        used_ += count;
-        return at;
-    }
-    void Flush() {
-        if (used_ > 0) {
-            sink_(std::span<const std::uint8_t>(bytes_.data(), used_));
-            used_ = 0;
-        }
-    }
-
-private:
-    TLzhWriteProc sink_;
-    std::array<std::uint8_t, 4096> bytes_{};
-    std::size_t used_ = 0;
-};
-}  // namespace
-
 TLZH::DecodeEnd TLZH::DecodeStream(std::int32_t count, TLzhReadProc source, TLzhWriteProc sink) {
     AllocTables();
     TablesGuard guard{tables_};
-    auto& window = tables_->tree.window;
     HuffmanModel& model = tables_->model;
     BitReader in(source);
-    PendingOutput out(sink);
+    DecodedBytes out(tables_->decoded, sink);
     model.Reset();
-    PrefillSpaces(tables_->tree);
-    int r = spacePrefill;
     std::int64_t produced = 0;
     while (produced < count) {
         const int c = model.DecodeSymbol(in);
         if (c < 256) {
-            const auto byte = static_cast<std::uint8_t>(c);
-            out.Put(byte);
-            window[static_cast<std::size_t>(r)] = byte;
-            r = (r + 1) & (windowSize - 1);
+            out.Literal(static_cast<std::uint8_t>(c));
             ++produced;
         } else {
-            const int p = (r - DecodeDistance(in) - 1) & (windowSize - 1);
+            const auto distance = static_cast<std::size_t>(DecodeDistance(in)) + 1;
             const int length = c - lengthSymbolBase;
-            const auto count = static_cast<std::size_t>(length);
-            if (p + length <= windowSize && r + length <= windowSize && out.HasRoom(count)) {
-                // Neither end wraps: a plain forward copy, byte by byte since the match may
-                // overlap the bytes it is writing.
-                std::uint8_t* const to = out.Take(count);
-                std::uint8_t* const from = window.data() + p;
-                std::uint8_t* const into = window.data() + r;
-                for (std::size_t k = 0; k < count; ++k) {
-                    const std::uint8_t byte = from[k];
-                    into[k] = byte;
-                    to[k] = byte;
-                }
-                r = (r + length) & (windowSize - 1);
-                produced += length;
-                continue;
-            }
-            for (int k = 0; k < length; ++k) {
-                const std::uint8_t byte = window[static_cast<std::size_t>((p + k) & (windowSize - 1))];
-                out.Put(byte);
-                window[static_cast<std::size_t>(r)] = byte;
-                r = (r + 1) & (windowSize - 1);
-                ++produced;
-            }
+            out.Match(distance, static_cast<std::size_t>(length));
+            produced += length;
         }
+        out.Settle();
     }
     out.Flush();
     return DecodeEnd{in.BytesDelivered(), in.BitsUsed(), in.BufferedBitsAreZero()};

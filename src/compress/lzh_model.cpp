@@ -7,13 +7,13 @@ namespace bv3::compress::lzh_detail {
 void HuffmanModel::Reset() {
     for (int c = 0; c < symbolCount; ++c) {
         weight_[c] = 1;
-        child_[c] = static_cast<std::int16_t>(nodeCount + c);
-        parent_[nodeCount + c] = static_cast<std::int16_t>(c);
+        child_[c] = static_cast<std::uint16_t>(nodeCount + c);
+        parent_[nodeCount + c] = static_cast<std::uint16_t>(c);
     }
     for (int i = 0, j = symbolCount; j < nodeCount; i += 2, ++j) {
         weight_[j] = static_cast<std::uint16_t>(weight_[i] + weight_[i + 1]);
-        child_[j] = static_cast<std::int16_t>(i);
-        parent_[i] = parent_[i + 1] = static_cast<std::int16_t>(j);
+        child_[j] = static_cast<std::uint16_t>(i);
+        parent_[i] = parent_[i + 1] = static_cast<std::uint16_t>(j);
     }
     weight_[nodeCount] = 0xFFFF;
     parent_[root] = 0;
@@ -39,7 +39,7 @@ void HuffmanModel::Rebuild() {
         std::copy_backward(weight_.begin() + k, weight_.begin() + j, weight_.begin() + j + 1);
         std::copy_backward(child_.begin() + k, child_.begin() + j, child_.begin() + j + 1);
         weight_[k] = f;
-        child_[k] = static_cast<std::int16_t>(i);
+        child_[k] = static_cast<std::uint16_t>(i);
     }
     for (int i = 0; i < nodeCount; ++i) {
         SetParentOfChild(child_[i], i);

@@ -48,7 +48,7 @@ public:
         int length = 0;
         int k = parent_[nodeCount + symbol];
         do {
-            path_[static_cast<std::size_t>(length)] = static_cast<std::int16_t>(k);
+            path_[static_cast<std::size_t>(length)] = static_cast<std::uint16_t>(k);
             code >>= 1;
             if ((k & 1) != 0) {
                 code |= std::uint64_t{1} << 63;
@@ -77,28 +77,32 @@ public:
     // reader's register while it holds enough of them; only the rest go one by one through
     // ReadBit. The nodes passed are kept, so that counting the symbol need not find them again.
     int DecodeSymbol(BitReader& in) {
-        std::int16_t* const end = path_.data() + path_.size();
-        std::int16_t* step = end;
-        int n = child_[root];
-        unsigned steps = in.TopUp();
+        std::uint16_t* const end = path_.data() + path_.size();
+        std::uint16_t* step = end;
+        unsigned n = child_[root];
+        const unsigned steps = in.TopUp();
         if (steps > 0) {
             std::uint64_t bits = in.Peek();
             unsigned taken = 0;
             do {
-                n += static_cast<int>(bits >> 63);
-                *--step = static_cast<std::int16_t>(n);
-                n = child_[n];
+                // The bit selects the table (child_ or child_ + 1) before the node is known,
+                // so each level's load waits on the previous load alone, not on an addition.
+                const auto bit = static_cast<unsigned>(bits >> 63);
+                const std::uint16_t* table = child_.data() + bit;
+                KeepApart(table);
+                *--step = static_cast<std::uint16_t>(n + bit);
+                n = table[n];
                 bits <<= 1;
                 ++taken;
             } while (n < nodeCount && taken < steps);
             in.Skip(taken);
         }
         while (n < nodeCount) {
-            n += static_cast<int>(in.ReadBit());
-            *--step = static_cast<std::int16_t>(n);
+            n += in.ReadBit();
+            *--step = static_cast<std::uint16_t>(n);
             n = child_[n];
         }
-        const int symbol = n - nodeCount;
+        const int symbol = static_cast<int>(n) - nodeCount;
         UpdateAlong(symbol, step, static_cast<int>(end - step));
         return symbol;
     }
@@ -106,6 +110,16 @@ public:
     std::uint16_t RootWeight() const { return weight_[root]; }
 
 private:
+    // Keeps the compiler from folding the bit back into the node's index, which would put an
+    // addition on the chain of dependent loads again.
+    static void KeepApart(const std::uint16_t*& pointer) {
+#if defined(__GNUC__)
+        asm("" : "+r"(pointer));
+#else
+        (void)pointer;
+#endif
+    }
+
     // The counting of Update, from node n (a leaf's node) up to the root.
     void UpdateFrom(int n) {
         do {
@@ -120,7 +134,7 @@ private:
     // Update, given the nodes from the symbol's leaf up to (not including) the root as the
     // code just sent or read passed them. As long as no subtree moves, the next node is known
     // without a dependent load of its parent; after a move the walk goes on by the parents.
-    void UpdateAlong(int symbol, const std::int16_t* nodes, int count) {
+    void UpdateAlong(int symbol, const std::uint16_t* nodes, int count) {
         if (weight_[root] == weightLimit) {
             Rebuild();
             UpdateFrom(parent_[nodeCount + symbol]);
@@ -154,16 +168,16 @@ private:
         const int a = child_[n];
         SetParentOfChild(a, l);
         const int b = child_[l];
-        child_[l] = static_cast<std::int16_t>(a);
+        child_[l] = static_cast<std::uint16_t>(a);
         SetParentOfChild(b, n);
-        child_[n] = static_cast<std::int16_t>(b);
+        child_[n] = static_cast<std::uint16_t>(b);
     }
 
     // An inner node's children sit at k and k + 1; a leaf's link names its symbol.
     void SetParentOfChild(int k, int node) {
-        parent_[k] = static_cast<std::int16_t>(node);
+        parent_[k] = static_cast<std::uint16_t>(node);
         if (k < nodeCount) {
-            parent_[k + 1] = static_cast<std::int16_t>(node);
+            parent_[k + 1] = static_cast<std::uint16_t>(node);
         }
     }
 
@@ -172,11 +186,11 @@ private:
     // Node weights in non-decreasing order, with a sentinel 0xFFFF behind the root.
     std::array<std::uint16_t, nodeCount + 1> weight_{};
     // Entries 0-626: parent of node i; entries 627-940: the node holding leaf symbol c.
-    std::array<std::int16_t, nodeCount + symbolCount> parent_{};
+    std::array<std::uint16_t, nodeCount + symbolCount> parent_{};
     // Inner node: index of its first (0 branch) child. Leaf: 627 + its symbol.
-    std::array<std::int16_t, nodeCount> child_{};
+    std::array<std::uint16_t, nodeCount> child_{};
     // The nodes of the latest symbol's code, leaf first (no code is longer than nodeCount).
-    std::array<std::int16_t, nodeCount> path_{};
+    std::array<std::uint16_t, nodeCount> path_{};
 };
 
 }  // namespace bv3::compress::lzh_detail

@@ -35,31 +35,38 @@ public:
     // anything below 3 alike.
     void InsertString(int r) {
         const std::uint8_t* key = &window[static_cast<std::size_t>(r)];
-        int p = firstRoot + key[0];
+        unsigned p = static_cast<unsigned>(firstRoot + key[0]);
         Left(r) = Right(r) = nil;
+        const std::uint64_t keyFirst = LoadBigEndian(key + 1);
         // The best match so far as one number: its length above the inverted distance, so
         // that the largest is the longest and, among equally long ones, the nearest.
         unsigned best = 0;
         unsigned side = 1;  // the right child: a tree's root has only that one
-        for (;;) {
-            const int next = children_[static_cast<std::size_t>(2 * p) + side];
-            if (next == nil) {
-                children_[static_cast<std::size_t>(2 * p) + side] = static_cast<std::uint16_t>(r);
-                parent_[r] = static_cast<std::uint16_t>(p);
-                break;
-            }
+        unsigned next = Right(static_cast<int>(p));
+        while (next != nil) {
             p = next;
-            const std::uint8_t* other = &window[static_cast<std::size_t>(p)];
+            // Both children are fetched while the strings are compared, and the comparison
+            // only picks one of them: the next node waits on the string, not on another load.
+            const std::uint32_t children = LoadChildren(p);
+            const std::uint8_t* other = &window[p];
             bool greater = false;
-            const int i = FirstDifference(key, other, greater);
-            const unsigned distance = static_cast<unsigned>(((r - p) & (windowSize - 1)) - 1);
+            const int i = FirstDifference(keyFirst, key, other, greater);
+            const unsigned distance = ((static_cast<unsigned>(r) - p) & (windowSize - 1)) - 1;
             const unsigned candidate = static_cast<unsigned>(i) << 12 | (windowSize - 1 - distance);
             best = candidate > best ? candidate : best;
             if (i == lookahead) {
-                ReplaceNode(p, r);
+                ReplaceNode(static_cast<int>(p), r);
+                side = 2;
                 break;
             }
             side = greater ? 1u : 0u;
+            // A shift rather than a choice: the side is unpredictable, and a branch on it
+            // would be mispredicted at every other node.
+            next = (children >> (16 * side)) & 0xFFFF;
+        }
+        if (side != 2) {
+            children_[2 * p + side] = static_cast<std::uint16_t>(r);
+            parent_[static_cast<std::size_t>(r)] = static_cast<std::uint16_t>(p);
         }
         matchLength = static_cast<int>(best >> 12);
         matchPosition = static_cast<int>(windowSize - 1 - (best & (windowSize - 1)));
@@ -107,19 +114,33 @@ private:
     // byte, so the side to go needs no second look at the bytes. A difference found beyond
     // index 59 only ever pushes the answer to 60, and the window's padding keeps those reads
     // inside it.
-    static int FirstDifference(const std::uint8_t* key, const std::uint8_t* other, bool& greater) {
-        int i = 1;
+    // keyFirst holds the key's bytes 1-8, loaded once per insertion.
+    static int FirstDifference(std::uint64_t keyFirst, const std::uint8_t* key, const std::uint8_t* other,
+                               bool& greater) {
+        const std::uint64_t b = LoadBigEndian(other + 1);
+        if (keyFirst != b) {
+            greater = keyFirst > b;
+            return 1 + std::countl_zero(keyFirst ^ b) / 8;
+        }
+        int i = 9;
         while (i < lookahead) {
             const std::uint64_t a = LoadBigEndian(key + i);
-            const std::uint64_t b = LoadBigEndian(other + i);
-            if (a != b) {
-                greater = a > b;
-                i += std::countl_zero(a ^ b) / 8;
+            const std::uint64_t c = LoadBigEndian(other + i);
+            if (a != c) {
+                greater = a > c;
+                i += std::countl_zero(a ^ c) / 8;
                 return i < lookahead ? i : lookahead;
             }
             i += 8;
         }
         return lookahead;
+    }
+
+    // Node p's left child in the low half, its right child in the high half.
+    std::uint32_t LoadChildren(unsigned p) const {
+        const std::uint16_t left = children_[2 * p];
+        const std::uint16_t right = children_[2 * p + 1];
+        return static_cast<std::uint32_t>(right) << 16 | left;
     }
 
     static std::uint64_t LoadBigEndian(const std::uint8_t* bytes) {
@@ -145,13 +166,11 @@ private:
     std::uint16_t& Left(int p) { return children_[static_cast<std::size_t>(2 * p)]; }
     std::uint16_t& Right(int p) { return children_[static_cast<std::size_t>(2 * p) + 1]; }
 
-    // Roots only ever have a right child, so a root parent never reaches the left table.
+    // Roots only ever have a right child, so a root parent never reaches the left table. The
+    // side is an index, not a branch: which side a deleted node hangs on is unpredictable.
     void ReplaceChild(int parent, int from, int to) {
-        if (parent >= firstRoot || Right(parent) == from) {
-            Right(parent) = static_cast<std::uint16_t>(to);
-        } else {
-            Left(parent) = static_cast<std::uint16_t>(to);
-        }
+        const auto side = static_cast<std::size_t>((parent >= firstRoot) | (Right(parent) == from));
+        children_[static_cast<std::size_t>(2 * parent) + side] = static_cast<std::uint16_t>(to);
     }
 
     // The left and right child of node p at 2p and 2p + 1, so that the side taken is an index.
