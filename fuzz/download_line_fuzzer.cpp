@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < file.size(); ++i) {
         file[i] = static_cast<std::uint8_t>(i * 7 + (i >> 8));
     }
-    // The receiver's memory is not touched by a download; an erased one made once serves all.
+    // The simulator only reads its memory (and a download reads none): one made once serves all.
     static stbsim::ReceiverMemory memory;
     static fuzzline::QueuedLink link;
     link.reset();
