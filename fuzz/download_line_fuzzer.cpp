@@ -77,8 +77,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < file.size(); ++i) {
         file[i] = static_cast<std::uint8_t>(i * 7 + (i >> 8));
     }
-    stbsim::ReceiverMemory memory;
-    fuzzline::QueuedLink link;
+    // The simulator only reads its memory (and a download reads none): one made once serves all.
+    static stbsim::ReceiverMemory memory;
+    static fuzzline::QueuedLink link;
+    link.reset();
     stbsim::ReceiverSimulator receiver(memory, options, link);
     Host host(receiver, file);
     transfer::DownloadProtocol protocol(host);
@@ -92,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [&] { return protocol.finished(); });
     const bool damaged = damage.noise || damage.loss;
     // A clean line from here on, until the receiver has nothing more to say.
-    while (!protocol.finished() && !link.queue.empty()) {
+    while (!protocol.finished() && link.pending() != 0) {
         arrive(protocol, fuzzline::takeArrived(link, 4096));
     }
     if (protocol.finished() && host.finished != 1) {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,16 @@ void fail(const char* what) {
     std::abort();
 }
 
-channeldb::ChannelDatabase generatedList(Input& in) {
-    channeldb::ChannelDatabase db;
+// An empty database to reset the reused ones from.
+const channeldb::ChannelDatabase& emptyDatabase() {
+    static const auto empty = std::make_unique<const channeldb::ChannelDatabase>();
+    return *empty;
+}
+
+// Fills db, reset to empty first: the caller's database is reused across inputs, as a fresh
+// one (thousands of records) costs an allocation and its page faults each time.
+void generateList(Input& in, channeldb::ChannelDatabase& db) {
+    db = emptyDatabase();
     db.networkCount = in.byte() % 6;
     db.providerCount = in.byte() % 9;
     db.tsCount = in.byte() % 12;
@@ -94,7 +103,6 @@ channeldb::ChannelDatabase generatedList(Input& in) {
             }
         }
     }
-    return db;
 }
 
 void checkInvariants(const ChannelList& list) {
@@ -254,19 +262,25 @@ void runOperation(ChannelList& list, Input& in, const channeldb::ChannelDatabase
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     Input in(data, size);
     const auto model = static_cast<std::uint8_t>(in.byte() % 6);
-    const channeldb::ChannelDatabase generated = generatedList(in);
-    const channeldb::ChannelDatabase reference = generatedList(in);
-    ChannelList list = ChannelList::fromDatabase(generated, model);
+    static const auto generated = std::make_unique<channeldb::ChannelDatabase>();
+    static const auto reference = std::make_unique<channeldb::ChannelDatabase>();
+    generateList(in, *generated);
+    generateList(in, *reference);
+    ChannelList list = ChannelList::fromDatabase(*generated, model);
     const std::string original = list.qnfText();
     if (list.hasErrors()) {
         return 0;  // the generator keeps every reference sound; a model's capacity aside
     }
+    // The list's text before each step: the text after the one before, kept rather than
+    // written again, as writing the list is much of a step's cost.
+    std::string before = original;
     for (int step = 0; step < 200 && !in.done(); ++step) {
-        const std::string before = list.qnfText();
         const std::size_t steps = list.history().doneCount();
+        bool refused = false;
         try {
-            runOperation(list, in, reference);
+            runOperation(list, in, *reference);
         } catch (const EditError&) {
+            refused = true;
             if (list.qnfText() != before || list.history().doneCount() != steps) {
                 fail("a refused operation changed the list");
             }
@@ -282,6 +296,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (list.qnfText() != after) {
                 fail("redo did not restore the bytes after the step");
             }
+            before = after;
+        } else if (!refused && list.qnfText() != before) {
+            fail("a step that recorded nothing changed the list");
         }
     }
     while (list.undo()) {

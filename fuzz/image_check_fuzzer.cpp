@@ -3,6 +3,12 @@
 // files, garbage). Mode odd: the rest is a list of 4-byte patches (3-byte offset, value)
 // applied to the upload of a small but complete receiver, so the fuzzer reaches counts,
 // pointers and references that mean something.
+//
+// A patched input's buffer is reused across inputs: it copies a 400 KB upload, and a fresh
+// buffer each time cost an allocation and its page faults per input. Every image of the
+// receiver has the same size, so the buffer never holds more than the file it passes on (a
+// read past the file still lands outside the allocation, where the sanitizer sees it); an
+// unpatched file is the input's own bytes, sized exactly.
 #include "channeldb/image_check.h"
 #include "channeldb/raw_writer.h"
 #include "channeldb/uploaded_image.h"
@@ -55,16 +61,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto model = static_cast<std::uint8_t>(data[0] % 6);
     const std::uint8_t variant = data[1];
     const std::span<const std::uint8_t> rest(data + 3, size - 3);
-    std::vector<std::uint8_t> file;
+    static std::vector<std::uint8_t> patchedFile;
+    std::span<const std::uint8_t> file = rest;
     const bool patched = data[2] % 2 != 0;
     if (patched) {
-        file = baseImage(model);
+        patchedFile = baseImage(model);
         for (std::size_t i = 0; i + 4 <= rest.size(); i += 4) {
             const std::size_t at = (std::size_t{rest[i]} << 16 | std::size_t{rest[i + 1]} << 8 | rest[i + 2]);
-            file[at % file.size()] = rest[i + 3];
+            patchedFile[at % patchedFile.size()] = rest[i + 3];
         }
-    } else {
-        file.assign(rest.begin(), rest.end());
+        file = patchedFile;
     }
     const CheckReport report = checkUploadedImage(file, variant, model);
     // Every finding names a place inside an upload, or a record of the list made of it; an

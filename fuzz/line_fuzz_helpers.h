@@ -8,12 +8,12 @@
 
 #include "stb-sim/receiver_simulator.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <span>
 #include <vector>
 
@@ -24,15 +24,49 @@ namespace bv3::fuzzline {
     std::abort();
 }
 
-// The receiver's output, queued until the script lets it arrive.
+// The receiver's memory, made once: 400 KB, which the simulator only reads, so every input
+// shares it rather than filling a fresh one.
+inline stbsim::ReceiverMemory& sampleMemory() {
+    static stbsim::ReceiverMemory memory = stbsim::ReceiverMemory::samplePattern();
+    return memory;
+}
+
+// The receiver's output, queued until the script lets it arrive. One object serves every
+// input (reset() between them), so its buffers keep their size: a queue made fresh per input,
+// byte by byte, spent much of an input's time allocating.
 class QueuedLink final : public stbsim::ReceiverLink {
 public:
-    void send(std::span<const std::uint8_t> bytes) override { queue.insert(queue.end(), bytes.begin(), bytes.end()); }
+    void send(std::span<const std::uint8_t> bytes) override { queued_.insert(queued_.end(), bytes.begin(), bytes.end()); }
     void pause(std::chrono::milliseconds) override {}
     void hangUp() override { hungUp = true; }
 
-    std::deque<std::uint8_t> queue;
+    void reset() {
+        clear();
+        hungUp = false;
+    }
+    std::size_t pending() const { return queued_.size() - head_; }
+    void clear() {
+        queued_.clear();
+        head_ = 0;
+    }
+    // Takes up to count queued bytes, in a buffer of their size, so that a protocol that
+    // reads past what arrived reads outside an allocation, where the sanitizer sees it.
+    std::vector<std::uint8_t> take(std::size_t count) {
+        const auto first = queued_.begin() + static_cast<std::ptrdiff_t>(head_);
+        const std::size_t n = std::min(count, pending());
+        std::vector<std::uint8_t> taken(first, first + static_cast<std::ptrdiff_t>(n));
+        head_ += n;
+        if (head_ == queued_.size()) {
+            clear();
+        }
+        return taken;
+    }
+
     bool hungUp = false;
+
+private:
+    std::vector<std::uint8_t> queued_;
+    std::size_t head_ = 0;  // the first byte not yet taken
 };
 
 enum class LineEvent { Deliver, Noise, Lose, Timer };
@@ -88,14 +122,7 @@ private:
 };
 
 // Takes up to count bytes of the receiver's output, as they would arrive in one read.
-inline std::vector<std::uint8_t> takeArrived(QueuedLink& link, std::size_t count) {
-    std::vector<std::uint8_t> bytes;
-    while (count-- > 0 && !link.queue.empty()) {
-        bytes.push_back(link.queue.front());
-        link.queue.pop_front();
-    }
-    return bytes;
-}
+inline std::vector<std::uint8_t> takeArrived(QueuedLink& link, std::size_t count) { return link.take(count); }
 
 // What the script did to the receiver's bytes on their way.
 struct LineDamage {

@@ -6,7 +6,10 @@
 //
 // Kept cheap per input, so that a campaign gets deep: nearly all of an input's time went into
 // allocating and zeroing two fresh databases and a fresh image (page faults), so the databases
-// and the file buffer are reused, the databases reset from an empty one.
+// and a patched input's file buffer are reused, the databases reset from an empty one. Every
+// image of the receiver has the same size, so the buffer never holds more than the file it
+// passes on (a read past the file still lands outside the allocation, where the sanitizer sees
+// it); an unpatched file is the input's own bytes, sized exactly.
 #include "channeldb/conversion_error.h"
 #include "channeldb/qnf_reader.h"
 #include "channeldb/qnf_writer.h"
@@ -72,15 +75,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto model = static_cast<std::uint8_t>(data[0] % 6);
     const std::uint8_t variant = data[1];
     const std::span<const std::uint8_t> rest(data + 3, size - 3);
-    static std::vector<std::uint8_t> file;
-    if (data[2] % 2 == 0) {
-        file.assign(rest.begin(), rest.end());
-    } else {
-        file = baseImage(model);
+    static std::vector<std::uint8_t> patchedFile;
+    std::span<const std::uint8_t> file = rest;
+    if (data[2] % 2 != 0) {
+        patchedFile = baseImage(model);
         for (std::size_t i = 0; i + 4 <= rest.size(); i += 4) {
             const std::size_t at = (std::size_t{rest[i]} << 16 | std::size_t{rest[i + 1]} << 8 | rest[i + 2]);
-            file[at % file.size()] = rest[i + 3];
+            patchedFile[at % patchedFile.size()] = rest[i + 3];
         }
+        file = patchedFile;
     }
     static const auto db = std::make_unique<ChannelDatabase>();
     static const auto back = std::make_unique<ChannelDatabase>();

@@ -4,6 +4,12 @@
 // one outcome, nothing sent or reported after it, and an upload completed over a line that
 // only split or lost bytes is exactly the receiver's memory in the uploaded form. (Noise that
 // replaces a data byte cannot be told apart: the line protocol carries no checksum.)
+//
+// Kept cheap per input, so that a campaign gets deep: the receiver's memory, the image it
+// should upload and the protocol (with its image-sized buffer) are made once and reused, the
+// protocol reset as the upload dialog resets it each time it is shown. Fresh ones cost three
+// 400 KB allocations and fills per input, which with a queue grown byte by byte made up most
+// of an input's time.
 #include "line_fuzz_helpers.h"
 #include "transfer/upload_protocol.h"
 
@@ -17,13 +23,19 @@ using fuzzline::finding;
 
 class Host final : public transfer::UploadHost, public transfer::TransferProgress {
 public:
-    explicit Host(stbsim::ReceiverSimulator& receiver) : receiver_(receiver) {}
+    // Back to the state of a new host, talking to this input's receiver.
+    void reset(stbsim::ReceiverSimulator& receiver) {
+        receiver_ = &receiver;
+        watchdog = false;
+        outcomes = 0;
+        image.clear();
+    }
     void sendBytes(std::span<const std::uint8_t> bytes) override {
         if (outcomes > 0) {
             finding("bytes sent after the outcome");
         }
         for (const std::uint8_t b : bytes) {
-            receiver_.handleByte(b);
+            receiver_->handleByte(b);
         }
     }
     transfer::TransferProgress& progress() override { return *this; }
@@ -42,8 +54,14 @@ public:
     std::vector<std::uint8_t> image;
 
 private:
-    stbsim::ReceiverSimulator& receiver_;
+    stbsim::ReceiverSimulator* receiver_ = nullptr;
 };
+
+// The file an upload of the receiver's memory must give.
+const std::vector<std::uint8_t>& expectedImage() {
+    static const std::vector<std::uint8_t> image = fuzzline::sampleMemory().uploadedImage();
+    return image;
+}
 
 // Feeds one read's bytes; an UploadFailure is the transfer's one failure event.
 void arrive(transfer::UploadProtocol& protocol, Host& host, std::span<const std::uint8_t> bytes) {
@@ -61,11 +79,12 @@ void arrive(transfer::UploadProtocol& protocol, Host& host, std::span<const std:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    stbsim::ReceiverMemory memory = stbsim::ReceiverMemory::samplePattern();
-    fuzzline::QueuedLink link;
-    stbsim::ReceiverSimulator receiver(memory, stbsim::SimulatorOptions{}, link);
-    Host host(receiver);
-    transfer::UploadProtocol protocol(host);
+    static fuzzline::QueuedLink link;
+    link.reset();
+    stbsim::ReceiverSimulator receiver(fuzzline::sampleMemory(), stbsim::SimulatorOptions{}, link);
+    static Host host;
+    static transfer::UploadProtocol protocol(host);
+    host.reset(receiver);
     protocol.reset();
     receiver.start();
 
@@ -86,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // an empty script runs the whole upload, as a clean line would.
     std::size_t cleanBytes = size == 0 ? SIZE_MAX : 3 * 4096;
     for (int silences = 0; host.outcomes == 0 && !protocol.finished() && silences < 12 && cleanBytes > 0;) {
-        if (!link.queue.empty()) {
+        if (link.pending() != 0) {
             const auto bytes = fuzzline::takeArrived(link, std::min<std::size_t>(4096, cleanBytes));
             cleanBytes -= bytes.size();
             arrive(protocol, host, bytes);
@@ -101,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         finding("more than one outcome");
     }
     if (!host.image.empty() && !noisy) {
-        const auto expected = memory.uploadedImage();
+        const auto& expected = expectedImage();
         if (host.image.size() != expected.size() || !std::equal(host.image.begin(), host.image.end(), expected.begin())) {
             finding("an upload completed with an image that is not the receiver's memory");
         }
