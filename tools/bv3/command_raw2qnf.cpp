@@ -33,6 +33,6 @@ void install(CLI::App& app) {
     });
 }
 
-const bv3::cli::CommandRegistration registration(10, install);
+const bv3::cli::CommandRegistration registration(10, "raw2qnf", install);
 
 }  // namespace
