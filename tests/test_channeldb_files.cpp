@@ -1,5 +1,6 @@
 // The conversions on files: whole output or none, and messages that name the file.
 #include "channeldb/conversion_error.h"
+#include "channeldb/image_check.h"
 #include "channeldb/qnf_reader.h"
 #include "channeldb/qnf_writer.h"
 #include "channeldb/raw_to_qnf.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -32,7 +34,51 @@ std::string failureOf(const std::function<void()>& work) {
 
 const std::string samplePath = std::string(BV3_SOURCE_DIR) + "/samples/channels.qnf";
 
+std::string textOf(const std::vector<Finding>& findings) {
+    std::string text;
+    for (const Finding& finding : findings) {
+        text += formatFinding(finding) + "\n";
+    }
+    return text;
+}
+
 }  // namespace
+
+// The conversion that checks its image on the same reading of the file says what the separate
+// conversion and check (of the upload's first 401,408 bytes) say: for a sound and a damaged
+// image, and for a file longer than an upload, where model 0's service area reaches past it.
+TEST(ConversionFiles, TheCheckedConversionReportsAsTheSeparateCalls) {
+    TemporaryFolder folder;
+    auto db = std::make_unique<ChannelDatabase>();
+    readQnfFile(samplePath, *db);
+    struct Case {
+        std::uint8_t model;
+        std::size_t extraBytes;
+        bool damaged;
+    };
+    for (const Case c : {Case{4, 0, false}, Case{4, 0, true}, Case{0, 0, true}, Case{0, 4096, false},
+                         Case{0, 4096, true}, Case{1, 100, true}}) {
+        SCOPED_TRACE(::testing::Message() << "model " << int{c.model} << ", " << c.extraBytes << " more bytes"
+                                        << (c.damaged ? ", damaged" : ""));
+        auto upload = composeUploadedImage(buildConfigImage(*db, 3, c.model), buildServiceImage(*db, c.model), c.model);
+        upload.resize(upload.size() + c.extraBytes, 0x00);
+        if (c.damaged) {
+            upload[2] ^= 0x5A;  // the configuration area's header checksum
+        }
+        const std::string raw = (folder / "in.raw").string();
+        writeImageFile(raw, upload);
+        const auto checked = rawToQnfChecked(raw, (folder / "checked.qnf").string(), 3, c.model);
+        const auto repairs = rawToQnf(raw, (folder / "plain.qnf").string(), 3, c.model);
+        const auto report =
+            checkUploadedImage(std::span(upload).first(std::min(upload.size(), uploadedImageSize)), 3, c.model);
+        EXPECT_EQ(readFile(folder / "checked.qnf"), readFile(folder / "plain.qnf"));
+        EXPECT_EQ(textOf(checked.nameRepairs), textOf(repairs));
+        EXPECT_EQ(textOf(checked.imageCheck.findings), textOf(report.findings));
+        EXPECT_EQ(checked.imageCheck.passed(), !c.damaged);
+        EXPECT_EQ(checked.imageCheck.counts.videoServices, report.counts.videoServices);
+        EXPECT_EQ(checked.imageCheck.counts.favourites, report.counts.favourites);
+    }
+}
 
 TEST(ConversionFiles, TheSampleListSurvivesAReceiverOfModel4) {
     TemporaryFolder folder;

@@ -33,10 +33,15 @@ std::string readFileBytes(const std::string& path, std::size_t maxBytes) {
         throw ConversionError("cannot read '" + path + "': it is a folder", path);
     }
     std::string content;
-    // Room for the whole file at once: growing by doubling would copy a large file over and over.
+    // The file's size is read straight into a string of that size: no growing by doubling and
+    // no copy through a buffer, which for a whole image cost more than the conversion.
     if (const auto size = fs::file_size(path, sizeError); !sizeError) {
-        content.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes)));
+        content.resize(static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes)));
+        in.read(content.data(), static_cast<std::streamsize>(content.size()));
+        content.resize(static_cast<std::size_t>(in.gcount()));
     }
+    // A file that grew meanwhile, or one whose size the system does not tell (a FIFO), is read
+    // on in pieces.
     char buffer[65536];
     while (content.size() < maxBytes && in) {
         const std::size_t want = std::min(sizeof buffer, maxBytes - content.size());

@@ -431,11 +431,20 @@ CheckReport checkUploadedImage(std::span<const std::uint8_t> file, std::uint8_t 
         throw ConversionError("model code " + std::to_string(modelCode) +
                               " is not a receiver model this system knows (0 to 5)");
     }
-    CheckReport report = UploadedImageChecker(file, configVariant, modelCode).run();
-    // Names the channel list made of this image cannot carry as they are.
     const auto db = std::make_unique<ChannelDatabase>();
     readRawImage(file, configVariant, modelCode, *db);
-    for (Finding& repair : qnfNameRepairs(*db)) {
+    return checkUploadedImage(file, configVariant, modelCode, *db);
+}
+
+CheckReport checkUploadedImage(std::span<const std::uint8_t> file, std::uint8_t configVariant, std::uint8_t modelCode,
+                               const ChannelDatabase& read) {
+    if (!isKnownModel(modelCode)) {
+        throw ConversionError("model code " + std::to_string(modelCode) +
+                              " is not a receiver model this system knows (0 to 5)");
+    }
+    CheckReport report = UploadedImageChecker(file, configVariant, modelCode).run();
+    // Names the channel list made of this image cannot carry as they are.
+    for (Finding& repair : qnfNameRepairs(read)) {
         report.findings.push_back(std::move(repair));
     }
     return report;

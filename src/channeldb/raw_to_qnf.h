@@ -15,4 +15,15 @@ namespace bv3::channeldb {
 std::vector<Finding> rawToQnf(const std::string& rawPath, const std::string& qnfPath, std::uint8_t configVariant,
               std::uint8_t modelCode);
 
+struct CheckedConversion {
+    std::vector<Finding> nameRepairs;  // what rawToQnf returns
+    CheckReport imageCheck;            // checkUploadedImage of the file's first uploadedImageSize bytes
+};
+
+// rawToQnf, and the integrity check of the uploaded image (image_check.h) made on the same
+// reading of the file: the file is opened and read once (a FIFO given as the image can be read
+// only once), and the list the check needs is the one converted. Fails as rawToQnf does.
+CheckedConversion rawToQnfChecked(const std::string& rawPath, const std::string& qnfPath, std::uint8_t configVariant,
+                                  std::uint8_t modelCode);
+
 }  // namespace bv3::channeldb

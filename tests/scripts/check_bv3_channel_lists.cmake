@@ -18,6 +18,16 @@ if(NOT sample_hash STREQUAL back_hash)
   message(FATAL_ERROR "raw2qnf did not give back the sample list")
 endif()
 
+# An image that can be read only once (a pipe) converts and checks from that one reading: read
+# twice, the second reading found nothing and warned of an empty, damaged image.
+execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${WORK}/upload.raw
+                COMMAND ${BV3} raw2qnf /dev/stdin ${WORK}/piped.qnf --variant 3 --model 4
+                RESULT_VARIABLE piped_status OUTPUT_VARIABLE piped_out ERROR_VARIABLE piped_err TIMEOUT 60)
+file(SHA256 ${WORK}/piped.qnf piped_hash)
+if(NOT piped_status EQUAL 0 OR NOT piped_err STREQUAL "" OR NOT piped_hash STREQUAL sample_hash)
+  message(FATAL_ERROR "raw2qnf from a pipe: exit ${piped_status}\n${piped_out}${piped_err}")
+endif()
+
 # The two receiver images, sized by model.
 run(0 qnf2raw ${SAMPLE} ${WORK}/Config.raw ${WORK}/Service.raw --variant 0 --model 0)
 expect_size(${WORK}/Config.raw 8192)

@@ -32,6 +32,22 @@ if(NOT status EQUAL 0 OR loader_trace MATCHES "libQt")
   message(FATAL_ERROR "bv3 raw2qnf --help: exit ${status}, loaded:\n${loader_trace}")
 endif()
 
+# A line whose first word names a command builds that command alone. Every command the help
+# lists is found that way and refuses a wrong line as a usage error (a command registered under
+# another name than its own would fail here with exit 1 instead).
+run(0 --help)
+string(REGEX REPLACE ".*Subcommands:\n" "" listing "${last_output}")
+string(REGEX MATCHALL "\n  [a-z0-9-]+ " names "\n${listing}")
+list(LENGTH names command_count)
+if(command_count LESS 10)
+  message(FATAL_ERROR "bv3 --help lists only ${command_count} commands:\n${last_output}")
+endif()
+foreach(name IN LISTS names)
+  string(STRIP "${name}" name)
+  run(2 ${name} --no-such-option)
+  expect("${last_error}" "\nRun with --help for more information")
+endforeach()
+
 # The about box comes from the windowed part, loaded on demand.
 run(0 about --screenshot ${WORK}/about.png)
 if(NOT EXISTS ${WORK}/about.png)

@@ -2,16 +2,12 @@
 
 #include "bv3/command_registry.h"
 #include "channeldb/conversion_error.h"
-#include "channeldb/file_input.h"
-#include "channeldb/image_check.h"
 #include "channeldb/layout.h"
 #include "channeldb/qnf_check.h"
 #include "channeldb/qnf_reader.h"
-#include "channeldb/uploaded_image.h"
 
 #include <limits>
 #include <memory>
-#include <span>
 #include <sstream>
 
 namespace bv3::cli {
@@ -59,16 +55,8 @@ void printCheckReport(std::ostream& out, const std::string& fileName, const std:
     }
 }
 
-bool warnIfImageDamaged(const std::string& rawPath, std::uint8_t configVariant, std::uint8_t modelCode,
-                        std::ostream& out) {
-    std::string bytes;
-    try {
-        bytes = channeldb::readFileBytes(rawPath, channeldb::uploadedImageSize);
-    } catch (const channeldb::ConversionError&) {
-        return false;
-    }
-    const std::span<const std::uint8_t> file(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    const auto report = channeldb::checkUploadedImage(file, configVariant, modelCode);
+bool warnIfImageDamaged(const std::string& rawPath, const channeldb::CheckReport& report, std::uint8_t configVariant,
+                        std::uint8_t modelCode, std::ostream& out) {
     if (report.passed()) {
         return false;
     }

@@ -17,11 +17,10 @@ namespace bv3::cli {
 void printCheckReport(std::ostream& out, const std::string& fileName, const std::string& title,
                       const channeldb::CheckReport& report, std::size_t maxFindings);
 
-// Checks the uploaded image at rawPath and, when it fails, prints one warning line naming the
-// first failed check. Returns true when the image fails. An unreadable file prints nothing
-// and returns false: the conversion reports it.
-bool warnIfImageDamaged(const std::string& rawPath, std::uint8_t configVariant, std::uint8_t modelCode,
-                        std::ostream& out = std::cerr);
+// Prints one warning line naming the first failed check when report, the integrity check of
+// the uploaded image at rawPath, failed. Returns true when it failed.
+bool warnIfImageDamaged(const std::string& rawPath, const channeldb::CheckReport& report, std::uint8_t configVariant,
+                        std::uint8_t modelCode, std::ostream& out = std::cerr);
 
 // Checks the channel list at qnfPath for modelCode. Throws CommandFailure ("FILE: reason
 // (line N)") when it holds an error: something the receiver images cannot represent. Prints

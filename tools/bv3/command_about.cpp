@@ -13,6 +13,6 @@ void install(CLI::App& app) {
     command->callback([screenshot] { bv3::cli::runGuiAbout(*screenshot); });
 }
 
-const bv3::cli::CommandRegistration registration(70, install);
+const bv3::cli::CommandRegistration registration(70, "about", install);
 
 }  // namespace

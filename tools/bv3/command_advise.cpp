@@ -36,6 +36,6 @@ void install(CLI::App& app) {
     command->callback([options] { run(*options); });
 }
 
-const bv3::cli::CommandRegistration registration(52, install);
+const bv3::cli::CommandRegistration registration(52, "advise", install);
 
 }  // namespace

@@ -98,6 +98,6 @@ void install(CLI::App& app) {
     });
 }
 
-const bv3::cli::CommandRegistration registration(15, install);
+const bv3::cli::CommandRegistration registration(15, "check", install);
 
 }  // namespace

@@ -52,6 +52,6 @@ void install(CLI::App& app) {
     command->callback([options] { run(*options); });
 }
 
-const bv3::cli::CommandRegistration registration(50, install);
+const bv3::cli::CommandRegistration registration(50, "compress", install);
 
 }  // namespace

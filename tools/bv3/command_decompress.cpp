@@ -33,6 +33,6 @@ void install(CLI::App& app) {
     command->callback([options] { run(*options); });
 }
 
-const bv3::cli::CommandRegistration registration(51, install);
+const bv3::cli::CommandRegistration registration(51, "decompress", install);
 
 }  // namespace

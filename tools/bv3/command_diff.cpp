@@ -81,6 +81,6 @@ void install(CLI::App& app) {
     });
 }
 
-const bv3::cli::CommandRegistration registration(33, install);
+const bv3::cli::CommandRegistration registration(33, "diff", install);
 
 }  // namespace

@@ -11,6 +11,6 @@ void install(CLI::App& app) {
     command->callback([options] { bv3::cli::runTransfer(bv3::cli::TransferDirection::Download, *options); });
 }
 
-const bv3::cli::CommandRegistration registration(61, install);
+const bv3::cli::CommandRegistration registration(61, "download", install);
 
 }  // namespace

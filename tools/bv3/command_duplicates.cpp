@@ -61,6 +61,6 @@ void install(CLI::App& app) {
     command->callback([options] { run(*options); });
 }
 
-const cli::CommandRegistration registration(32, install);
+const cli::CommandRegistration registration(32, "duplicates", install);
 
 }  // namespace

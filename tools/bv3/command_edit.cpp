@@ -377,6 +377,6 @@ void install(CLI::App& app) {
     });
 }
 
-const cli::CommandRegistration registration(30, install);
+const cli::CommandRegistration registration(30, "edit", install);
 
 }  // namespace

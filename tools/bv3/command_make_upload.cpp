@@ -42,6 +42,6 @@ void install(CLI::App& app) {
     });
 }
 
-const bv3::cli::CommandRegistration registration(25, install);
+const bv3::cli::CommandRegistration registration(25, "make-upload", install);
 
 }  // namespace

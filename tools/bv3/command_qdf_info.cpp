@@ -99,6 +99,6 @@ void install(CLI::App& app) {
     command->callback([path] { runQdfInfo(*path); });
 }
 
-const bv3::cli::CommandRegistration registration(21, install);
+const bv3::cli::CommandRegistration registration(21, "qdf-info", install);
 
 }  // namespace

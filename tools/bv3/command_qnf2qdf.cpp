@@ -69,6 +69,6 @@ void install(CLI::App& app) {
     command->callback([options] { runQnf2Qdf(*options); });
 }
 
-const bv3::cli::CommandRegistration registration(20, install);
+const bv3::cli::CommandRegistration registration(20, "qnf2qdf", install);
 
 }  // namespace

@@ -64,6 +64,6 @@ void install(CLI::App& app) {
     });
 }
 
-const bv3::cli::CommandRegistration registration(20, install);
+const bv3::cli::CommandRegistration registration(20, "qnf2raw", install);
 
 }  // namespace

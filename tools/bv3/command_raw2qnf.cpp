@@ -21,17 +21,18 @@ void install(CLI::App& app) {
     command->add_option("QNF", options->qnfPath, "QNF channel list to write")->required();
     bv3::cli::addReceiverLayoutOptions(*command, options->layout);
     command->callback([options] {
-        const auto repairs = bv3::channeldb::rawToQnf(options->rawPath, options->qnfPath,
-                                                      options->layout.variant(), options->layout.model());
-        for (const auto& repair : repairs) {
+        // One reading of the image serves the conversion and its check.
+        const auto outcome = bv3::channeldb::rawToQnfChecked(options->rawPath, options->qnfPath,
+                                                             options->layout.variant(), options->layout.model());
+        for (const auto& repair : outcome.nameRepairs) {
             std::cerr << "bv3: " << options->qnfPath << ": " << bv3::channeldb::formatFinding(repair) << '\n';
         }
-        bv3::cli::warnIfImageDamaged(options->rawPath, options->layout.variant(),
+        bv3::cli::warnIfImageDamaged(options->rawPath, outcome.imageCheck, options->layout.variant(),
                                      options->layout.model());
         std::cout << "wrote " << options->qnfPath << '\n';
     });
 }
 
-const bv3::cli::CommandRegistration registration(10, install);
+const bv3::cli::CommandRegistration registration(10, "raw2qnf", install);
 
 }  // namespace

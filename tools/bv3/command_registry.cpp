@@ -3,29 +3,70 @@
 #include "bv3/number_text.h"
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace bv3::cli {
 
 namespace {
-std::vector<std::pair<int, CommandInstaller>>& registry() {
-    static std::vector<std::pair<int, CommandInstaller>> installers;
-    return installers;
+
+struct Registered {
+    int order;
+    std::string_view name;
+    CommandInstaller installer;
+};
+
+std::vector<Registered>& registry() {
+    static std::vector<Registered> commands;
+    return commands;
 }
+
+void install(CLI::App& app, const Registered& command) {
+    command.installer(app);
+    const auto installed = app.get_subcommands({});
+    if (std::none_of(installed.begin(), installed.end(),
+                     [&](const CLI::App* sub) { return sub->get_name() == command.name; })) {
+        throw std::logic_error("the command registered as '" + std::string(command.name) +
+                               "' installs no subcommand of that name");
+    }
+}
+
+// Words that need the whole set of commands wherever they stand: the program's help lists
+// every command and the completion script completes them all.
+bool asksForEveryCommand(std::string_view word) {
+    return word == "-h" || word == "--help" || word == "--help-all" || word == "--version" ||
+           word.starts_with("--completion");
+}
+
 }  // namespace
 
-CommandRegistration::CommandRegistration(int order, CommandInstaller installer) {
-    registry().emplace_back(order, installer);
+CommandRegistration::CommandRegistration(int order, const char* name, CommandInstaller installer) {
+    registry().push_back({order, name, installer});
 }
 
 void installRegisteredCommands(CLI::App& app) {
-    auto installers = registry();
-    std::stable_sort(installers.begin(), installers.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& entry : installers) {
-        entry.second(app);
+    auto commands = registry();
+    std::stable_sort(commands.begin(), commands.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    for (const auto& command : commands) {
+        install(app, command);
     }
+}
+
+void installCommandsFor(CLI::App& app, int argc, const char* const* argv) {
+    const std::span<const char* const> words(argv, argc > 0 ? static_cast<std::size_t>(argc) : 0);
+    if (words.size() < 2 || std::any_of(words.begin() + 1, words.end(), asksForEveryCommand)) {
+        installRegisteredCommands(app);
+        return;
+    }
+    const auto named = std::find_if(registry().begin(), registry().end(),
+                                    [&](const Registered& command) { return command.name == words[1]; });
+    if (named == registry().end()) {
+        installRegisteredCommands(app);
+        return;
+    }
+    install(app, *named);
 }
 
 std::uint32_t parseNumber(const std::string& text, const std::string& what, std::uint32_t max) {

@@ -14,12 +14,23 @@ namespace bv3::cli {
 
 using CommandInstaller = void (*)(CLI::App& app);
 
-// order only sorts the help listing.
+// order only sorts the help listing; name is the command's word on the line, the name its
+// installer gives the subcommand.
 struct CommandRegistration {
-    CommandRegistration(int order, CommandInstaller installer);
+    CommandRegistration(int order, const char* name, CommandInstaller installer);
 };
 
+// Installs every registered command: what the help listing, the completion script and a line
+// that names no command need.
 void installRegisteredCommands(CLI::App& app);
+
+// Installs only the command a line's first word names, unless the line asks for help, the
+// version or the completion script anywhere (then every command, as for a line naming none).
+// Building every command's options took longer than converting a list; the one command reads,
+// refuses and reports a line exactly as the whole set does, since a command's options, its
+// help and its errors are its own. Throws std::logic_error when an installer added no
+// subcommand of its registered name.
+void installCommandsFor(CLI::App& app, int argc, const char* const* argv);
 
 // A failure the tool reports as "bv3: <message>" and exit status 1.
 class CommandFailure : public std::runtime_error {

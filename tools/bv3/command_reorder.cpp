@@ -95,6 +95,6 @@ void install(CLI::App& app) {
     });
 }
 
-const cli::CommandRegistration registration(31, install);
+const cli::CommandRegistration registration(31, "reorder", install);
 
 }  // namespace

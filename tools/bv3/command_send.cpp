@@ -173,6 +173,6 @@ void install(CLI::App& app) {
     command->callback([o] { runSend(*o); });
 }
 
-const bv3::cli::CommandRegistration registration(62, install);
+const bv3::cli::CommandRegistration registration(62, "send", install);
 
 }  // namespace

@@ -11,6 +11,6 @@ void install(CLI::App& app) {
     command->callback([options] { bv3::cli::runTransfer(bv3::cli::TransferDirection::Upload, *options); });
 }
 
-const bv3::cli::CommandRegistration registration(60, install);
+const bv3::cli::CommandRegistration registration(60, "upload", install);
 
 }  // namespace

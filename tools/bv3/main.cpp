@@ -12,9 +12,9 @@ int main(int argc, char** argv) {
     CLI::App app{"bv3 - channel lists, receiver images and transfers for the Brevora V3 receiver", "bv3"};
     app.require_subcommand(1);
     app.set_version_flag("--version", "bv3 " BV3_VERSION);
-    bv3::cli::installRegisteredCommands(app);
-    bv3::cli::addCompletionOption(app);
     try {
+        bv3::cli::installCommandsFor(app, argc, argv);
+        bv3::cli::addCompletionOption(app);
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         const int status = app.exit(error);
