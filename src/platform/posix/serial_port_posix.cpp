@@ -291,13 +291,14 @@ public:
             }
 
             // With input lingering unread, POLLIN would report it over and over; the tick
-            // above looks for growth instead. Hang-up is reported whatever we ask for. Entries
-            // with a negative descriptor are skipped by poll: the device once it hung up, and
-            // the write signal while no one watches the output drain (nothing signals it then).
+            // above looks for growth instead. Hang-up is reported whatever we ask for; once the
+            // device hung up, its negative descriptor makes poll skip it. The write signal is
+            // always watched: an OnTxEmpty handler assigned while we wait starts its watch with
+            // the next write, which must wake us.
             const bool askForInput = inputPollable(watched) && !lingering;
             pollfd fds[3] = {{cancelFd, POLLIN, 0},
                              {hungUp_ ? -1 : fd_, static_cast<short>(askForInput ? POLLIN : 0), 0},
-                             {watched.has(PortEvent::outputDrained) ? kick_ : -1, POLLIN, 0}};
+                             {kick_, POLLIN, 0}};
             // A write wakes the poll below only while we are in it (see noteTransmit); one
             // that came just before is seen here instead.
             waiting_ = true;
