@@ -119,7 +119,9 @@ void TCommEventThread::Execute(const std::shared_ptr<State>& state) {
                     if (!Deliver(state, result.events, {})) {
                         return;  // withdrawn by Finish
                     }
-                    state->wake.ResetEvent();
+                    // Nothing to reset here: only Finish sets the wake-up, and it ends the
+                    // thread first, so the next turn of the loop sees it. A reset after every
+                    // notification would be one more system call per received byte.
                     break;
                 case platform::WaitResult::Status::cancelled:
                     state->wake.ResetEvent();

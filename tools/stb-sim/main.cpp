@@ -94,7 +94,11 @@ bool serve(SimPort& port, ReceiverSimulator& simulator, LineRecording& recording
     bool heardAnything = false;
     auto lastAnnouncement = std::chrono::steady_clock::now();
     while (!simulator.done()) {
-        const auto got = port.read(buffer, 100ms);
+        // Until the PC has said something, the wait has a limit so that the announcement can
+        // be repeated; after that the PC answers every byte we send, and its next byte is
+        // simply read when it comes: a poll before every read would be one more system call
+        // per byte. The line going away still ends the read.
+        const auto got = heardAnything ? port.readWhenReady(buffer) : port.read(buffer, 100ms);
         if (!got) {
             std::cerr << "stb-sim: the PC closed the line before the end of the exchange\n";
             return false;

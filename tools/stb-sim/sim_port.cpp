@@ -122,6 +122,22 @@ std::optional<std::size_t> SimPort::read(std::span<std::uint8_t> into, std::chro
     return static_cast<std::size_t>(got);
 }
 
+std::optional<std::size_t> SimPort::readWhenReady(std::span<std::uint8_t> into) {
+    const ssize_t got = ::read(fd_, into.data(), into.size());
+    if (got > 0) {
+        return static_cast<std::size_t>(got);
+    }
+    if (got < 0 && errno == EINTR) {
+        return 0;
+    }
+    if (got < 0 && errno == EAGAIN) {
+        // Not expected of our blocking descriptor; waiting in poll keeps it from spinning.
+        return read(into, std::chrono::milliseconds(100));
+    }
+    // End of file or EIO: the other side has closed its end (a device that hung up).
+    return std::nullopt;
+}
+
 void SimPort::write(std::span<const std::uint8_t> bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {

@@ -32,6 +32,9 @@ public:
     // Waits up to timeout for bytes; returns how many were read (0 on time-out), nothing when
     // the line is gone.
     std::optional<std::size_t> read(std::span<std::uint8_t> into, std::chrono::milliseconds timeout);
+    // Waits as long as it takes for bytes (one read call, no poll before it); returns how many
+    // were read (0 when a signal interrupted the wait), nothing when the line is gone.
+    std::optional<std::size_t> readWhenReady(std::span<std::uint8_t> into);
     void write(std::span<const std::uint8_t> bytes);
     // Throws away whatever has arrived and not been read.
     void discardInput();

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <optional>
 
@@ -133,14 +134,22 @@ public:
         return 0;
     }
 
-    // A line that hung up may refuse the count; the errors must still get through.
+    // Between a wait() that reported input and the next wait(), the count is the one that
+    // report was made from, less what was read since: the bytes the report was about, at the
+    // moment it was made (only the waiting thread notes errors, and it is between waits).
+    // Counting the queue again a moment later would be a second system call for every
+    // received byte; what arrived meanwhile is the next wait's news. At any other time the
+    // queue is counted now. A line that hung up may refuse the count; the errors must still
+    // get through.
     int takeStatus(PortStatus& status) override {
         std::lock_guard lock(snapshot_);
-        int queued = 0;
-        if (::ioctl(fd_, FIONREAD, &queued) != 0) {
-            queued = 0;
+        std::uint64_t queued = 0;
+        if (reportedArrival_) {
+            queued = *reportedArrival_ > consumed_ ? *reportedArrival_ - consumed_ : 0;
+        } else if (int counted = 0; ::ioctl(fd_, FIONREAD, &counted) == 0) {
+            queued = static_cast<std::uint64_t>(std::max(counted, 0));
         }
-        status.inputCount = static_cast<std::uint32_t>(std::max(queued, 0));
+        status.inputCount = static_cast<std::uint32_t>(std::min<std::uint64_t>(queued, std::numeric_limits<std::uint32_t>::max()));
         status.errors = pendingErrors_;
         pendingErrors_ = {};
         return 0;
@@ -238,12 +247,20 @@ public:
     WaitResult wait(WaitableEvent& cancel) override {
         const int cancelFd = cancel.impl().fd;
         std::optional<Clock::time_point> drainedSince;
+        // Whether the input queue is counted on this turn of the loop. Not when every byte
+        // counted so far has been taken (a lock-step exchange, whose handler reads what it is
+        // told of), nor after a poll that was asked for input and saw none: then nothing in the
+        // queue can be old, and poll says whether anything new waits. Each count is a system
+        // call, and in a lock-step transfer every received byte is one turn.
+        bool lookAtInput = beginWait();
         for (;;) {
             const PortEvents watched = watched_.load();
             const bool txPendingBefore = txPending_.load();
             PortEvents events = takeHangUp(watched);
             bool lingering = false;
-            events |= inputEvents(watched, lingering);
+            if (lookAtInput || !inputPollable(watched)) {
+                events |= inputEvents(watched, lingering);
+            }
             events |= lineSample(watched);
             const bool drained = watched.has(PortEvent::outputDrained) && outputQueueEmpty();
             if (drained && !drainedSince) {
@@ -266,22 +283,22 @@ public:
                 // The terminal tells no one when its output queue runs empty: it is looked at.
                 tighten(txDrainTickMs);
             }
-            const bool watchInput = watched.has(PortEvent::inputAvailable);
-            if (watchInput && lingering && !hungUp_) {
+            if (watched.has(PortEvent::inputAvailable) && lingering && !hungUp_) {
                 tighten(lingeringInputTickMs);
             }
             if (any(watched & lineEvents) && (haveCounters_ || haveModemLines_) && !hungUp_) {
                 tighten(lineSampleTickMs);
             }
 
-            pollfd fds[3] = {{cancelFd, POLLIN, 0}, {kick_, POLLIN, 0}, {fd_, 0, 0}};
-            nfds_t count = 2;
-            if (!hungUp_) {
-                // With input lingering unread, POLLIN would report it over and over; the tick
-                // above looks for growth instead. Hang-up is reported whatever we ask for.
-                fds[2].events = (watchInput && !lingering && !inputUncountable_) ? POLLIN : 0;
-                count = 3;
-            }
+            // With input lingering unread, POLLIN would report it over and over; the tick
+            // above looks for growth instead. Hang-up is reported whatever we ask for; once the
+            // device hung up, its negative descriptor makes poll skip it. The write signal is
+            // always watched: an OnTxEmpty handler assigned while we wait starts its watch with
+            // the next write, which must wake us.
+            const bool askForInput = inputPollable(watched) && !lingering;
+            pollfd fds[3] = {{cancelFd, POLLIN, 0},
+                             {hungUp_ ? -1 : fd_, static_cast<short>(askForInput ? POLLIN : 0), 0},
+                             {kick_, POLLIN, 0}};
             // A write wakes the poll below only while we are in it (see noteTransmit); one
             // that came just before is seen here instead.
             waiting_ = true;
@@ -289,7 +306,7 @@ public:
                 waiting_ = false;
                 continue;
             }
-            const int r = ::poll(fds, count, timeout);
+            const int r = ::poll(fds, 3, timeout);
             waiting_ = false;
             if (r < 0) {
                 if (errno == EINTR) {
@@ -300,12 +317,13 @@ public:
             if (fds[0].revents & POLLIN) {
                 return {WaitResult::Status::cancelled, {}, 0};
             }
-            if (fds[1].revents & POLLIN) {
+            if (fds[2].revents & POLLIN) {
                 drainKick();  // a write happened; the loop looks at the output queue again
             }
-            if (count == 3 && (fds[2].revents & (POLLHUP | POLLERR | POLLNVAL))) {
+            if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) {
                 noteHangUp();
             }
+            lookAtInput = !askForInput || (fds[1].revents & POLLIN) != 0;
         }
     }
 
@@ -351,30 +369,40 @@ private:
     // Received bytes are news when more have arrived than were seen at the last report;
     // bytes the owner leaves unread are not reported again.
     PortEvents inputEvents(PortEvents watched, bool& lingering) {
+        // The queue and the bytes taken from it are read as one snapshot: a read landing
+        // between the two would count its bytes twice, and the bytes after it would then look
+        // like nothing new.
+        std::lock_guard lock(snapshot_);
         int queued = 0;
-        std::uint64_t consumed = 0;
-        {
-            // The queue and the bytes taken from it are read as one snapshot: a read landing
-            // between the two would count its bytes twice, and the bytes after it would then
-            // look like nothing new.
-            std::lock_guard lock(snapshot_);
-            if (::ioctl(fd_, FIONREAD, &queued) != 0) {
-                // A device that cannot count its input (a character device that is no
-                // terminal) may still poll readable for ever; it is not watched for input any
-                // more.
-                inputUncountable_ = true;
-                return {};
-            }
-            consumed = consumed_;
+        if (::ioctl(fd_, FIONREAD, &queued) != 0) {
+            // A device that cannot count its input (a character device that is no terminal)
+            // may still poll readable for ever; it is not watched for input any more.
+            inputUncountable_ = true;
+            return {};
         }
-        const std::uint64_t arrived = consumed + static_cast<std::uint64_t>(std::max(queued, 0));
+        const std::uint64_t arrived = consumed_ + static_cast<std::uint64_t>(std::max(queued, 0));
         lingering = queued > 0;
         PortEvents events;
         if (arrived > reported_ && watched.has(PortEvent::inputAvailable)) {
             events |= PortEvent::inputAvailable;
+            // The wait returns with this report: its count is the owner's until the next wait.
+            reportedArrival_ = arrived;
         }
         reported_ = arrived;
         return events;
+    }
+
+    // A new wait: the last report's count stops being the owner's. True when bytes counted
+    // before may still wait unread, so that the queue must be counted before waiting.
+    bool beginWait() {
+        std::lock_guard lock(snapshot_);
+        reportedArrival_.reset();
+        return consumed_ < reported_;
+    }
+
+    // Whether poll can tell of new input: a byte in the queue then wakes it.
+    bool inputPollable(PortEvents watched) const {
+        return watched.has(PortEvent::inputAvailable) && !inputUncountable_ && !hungUp_;
     }
 
     bool outputQueueEmpty() {
@@ -484,6 +512,9 @@ private:
     std::mutex snapshot_;
     LineErrors pendingErrors_;
     std::uint64_t consumed_ = 0;
+    // The bytes arrived in all (taken and waiting) when the last wait() reported input; set
+    // from that report until the next wait() begins.
+    std::optional<std::uint64_t> reportedArrival_;
 
     // The waiting thread's own.
     std::uint64_t reported_ = 0;
