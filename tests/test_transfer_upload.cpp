@@ -141,6 +141,25 @@ TEST_F(UploadTest, WholeTransferAgainstTheReceiverGivesTheComplementOfItsMemory)
     }
 }
 
+// A whole upload against the simulated receiver with one fault on the line (`options`, or a
+// byte of the receiver's that comes after the PC's watchdog fired, `lateByte`): the block at
+// `retryOffset` is requested once more (97 requests and that one) and the image is exact.
+void expectTheBlockReadOnceMore(const stbsim::SimulatorOptions& options, std::uint64_t lateByte,
+                                std::int32_t retryOffset) {
+    FakeUploadHost h;
+    UploadProtocol p(h);
+    p.reset();
+    auto memory = stbsim::ReceiverMemory::samplePattern();
+    Wire<UploadProtocol> wire(p, memory, options);
+    wire.lateByte(lateByte);
+    wire.run(h);
+    ASSERT_EQ(h.completions, 1);
+    EXPECT_EQ(p.retryCount(), 1);
+    EXPECT_EQ(h.retry, (RetryNotice{1, retryOffset}));
+    EXPECT_EQ(wire.receiver().requestsServed(), 98u);
+    EXPECT_EQ(h.stored, memory.uploadedImage());
+}
+
 TEST_F(UploadTest, SilenceInsideABlockRestartsThatBlockAndTheImageIsStillExact) {
     // The receiver's byte count: announcement 7, answers to the mode frame 7, then per block
     // 9 answers to the request (the last is the block's STX), the data and the ETX.
@@ -156,19 +175,9 @@ TEST_F(UploadTest, SilenceInsideABlockRestartsThatBlockAndTheImageIsStillExact) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeUploadHost h;
-        UploadProtocol p(h);
-        p.reset();
-        auto memory = stbsim::ReceiverMemory::samplePattern();
         stbsim::SimulatorOptions options;
         options.silenceAfterByte = c.silenceAfter;
-        Wire<UploadProtocol> wire(p, memory, options);
-        wire.run(h);
-        ASSERT_EQ(h.completions, 1);
-        EXPECT_EQ(p.retryCount(), 1);
-        EXPECT_EQ(h.retry, (RetryNotice{1, c.retryOffset}));
-        EXPECT_EQ(wire.receiver().requestsServed(), 98u);
-        EXPECT_EQ(h.stored, memory.uploadedImage());
+        expectTheBlockReadOnceMore(options, 0, c.retryOffset);
     }
 }
 
@@ -188,17 +197,7 @@ TEST_F(UploadTest, AWatchdogThatFiresWhileTheReceiverIsOnlySlowRestartsTheBlockO
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeUploadHost h;
-        UploadProtocol p(h);
-        p.reset();
-        auto memory = stbsim::ReceiverMemory::samplePattern();
-        Wire<UploadProtocol> wire(p, memory, stbsim::SimulatorOptions{});
-        wire.lateByte(c.lateByte);
-        wire.run(h);
-        ASSERT_EQ(h.completions, 1);
-        EXPECT_EQ(p.retryCount(), 1);
-        EXPECT_EQ(h.retry, (RetryNotice{1, c.retryOffset}));
-        EXPECT_EQ(h.stored, memory.uploadedImage());
+        expectTheBlockReadOnceMore(stbsim::SimulatorOptions{}, c.lateByte, c.retryOffset);
     }
 }
 
@@ -216,20 +215,10 @@ TEST_F(UploadTest, GarbageInsideABlockIsReadAgainAndTheImageIsStillExact) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        FakeUploadHost h;
-        UploadProtocol p(h);
-        p.reset();
-        auto memory = stbsim::ReceiverMemory::samplePattern();
         stbsim::SimulatorOptions options;
         options.garbageAfterByte = c.garbageAfter;
         options.garbageCount = c.count;
-        Wire<UploadProtocol> wire(p, memory, options);
-        wire.run(h);
-        ASSERT_EQ(h.completions, 1);
-        EXPECT_EQ(p.retryCount(), 1);
-        EXPECT_EQ(h.retry, (RetryNotice{1, c.retryOffset}));
-        EXPECT_EQ(wire.receiver().requestsServed(), 98u);
-        EXPECT_EQ(h.stored, memory.uploadedImage());
+        expectTheBlockReadOnceMore(options, 0, c.retryOffset);
     }
 }
 
