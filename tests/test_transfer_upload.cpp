@@ -259,6 +259,24 @@ TEST_F(UploadTest, WatchdogAfterTheLastBlockGoesOnToTheEndFrame) {
     EXPECT_TRUE(wire.receiver().done());
 }
 
+// The dialog resets one protocol for every upload: nothing of the last one may show in the next.
+TEST_F(UploadTest, AResetAfterAWholeUploadStartsTheNextFromTheBeginning) {
+    FakeUploadHost h;
+    UploadProtocol p(h);
+    p.reset();
+    auto memory = stbsim::ReceiverMemory::samplePattern();
+    Wire<UploadProtocol>(p, memory, {}).run(h);
+    ASSERT_EQ(h.completions, 1);
+    p.reset();
+    EXPECT_EQ(p.remaining(), uploadImageSize);
+    EXPECT_EQ(p.state(), UploadState::Connect);
+    EXPECT_FALSE(p.finished());
+    h.stored.clear();
+    Wire<UploadProtocol>(p, memory, {}).run(h);
+    EXPECT_EQ(h.completions, 2);
+    EXPECT_EQ(h.stored, memory.uploadedImage());
+}
+
 TEST_F(UploadTest, AfterTheEndNeitherWatchdogNorLateBytesDoAnything) {
     FakeUploadHost h;
     UploadProtocol p(h);

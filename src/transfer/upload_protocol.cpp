@@ -20,6 +20,10 @@ void UploadProtocol::reset() {
     state_ = UploadState::Connect;
     step_ = 0;
     connected_ = false;
+    outbyte_ = 0;
+    remaining_ = uploadImageSize;
+    blockSize_ = 0;
+    blockCount_ = 0;
     writePos_ = 0;
     std::fill(image_.begin(), image_.end(), std::uint8_t{0});
     retryCount_ = 0;
