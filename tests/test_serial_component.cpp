@@ -327,6 +327,12 @@ TEST_F(SerialComponent, HangUpOfTheOtherEndSurfacesAsReadError) {
     std::int32_t code = 0;
     EXPECT_EQ(expectRaise([&] { comm.Read(buffer); }, &code), "Read error (Error: 5) ");
     EXPECT_EQ(code, EIO);
+    try {
+        comm.Read(buffer);
+        ADD_FAILURE() << "a read after the hang-up";
+    } catch (const ECommError& error) {
+        EXPECT_TRUE(error.DeviceGone());
+    }
     EXPECT_TRUE(comm.IsOpen());
     comm.Close();
     // The hang-up's notification may have been queued for the UI thread before Close withdrew

@@ -334,6 +334,22 @@ TEST_F(ControllerTest, ANotificationOfMoreThan128BytesIsReadInPiecesAndNothingIs
     EXPECT_FALSE(session.failed());
 }
 
+// The port may find the device gone in a read before its line error is reported: the transfer
+// ends the same way, with the device named, not as a plain read error.
+TEST_F(ControllerTest, AReadThatFindsTheDeviceGoneEndsTheTransferAsTheLineErrorWould) {
+    serial::TComm comm;
+    comm.SetDeviceName(line_.path());
+    SilentView silent;
+    RecordingSession session(comm, silent);
+    comm.Open();
+    line_.closeMaster();
+    session.onRxChar(1);
+    comm.Close();
+    ASSERT_TRUE(session.failed());
+    EXPECT_EQ(session.failure()->kind, TransferFailure::Kind::DeviceGone);
+    EXPECT_EQ(session.failure()->device, line_.path());
+}
+
 TEST_F(ControllerTest, ASessionUnbindsItselfFromThePortItOutlives) {
     serial::TComm comm;
     {

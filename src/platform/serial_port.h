@@ -126,6 +126,9 @@ struct IoResult {
     Status status = Status::completed;
     std::size_t count = 0;
     int error = 0;
+    // When failed: the device itself is gone (the line hung up, an adapter was pulled out),
+    // not a passing fault of one call.
+    bool deviceGone = false;
 };
 
 // The outcome of one wait.

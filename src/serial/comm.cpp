@@ -107,7 +107,7 @@ std::int32_t TCustomComm::Write(std::span<const std::uint8_t> buffer) {
     const platform::IoResult result = FHandle->write(buffer, FWriteTimeout);
     switch (result.status) {
         case platform::IoResult::Status::failed:
-            throw ECommError(commtext::writeError, result.error);
+            throw ECommError(commtext::writeError, result.error, result.deviceGone);
         case platform::IoResult::Status::timedOut:
             return -1;
         case platform::IoResult::Status::completed:
@@ -124,7 +124,7 @@ std::int32_t TCustomComm::Read(std::span<std::uint8_t> buffer) {
     const platform::IoResult result = FHandle->read(buffer, FReadTimeout);
     switch (result.status) {
         case platform::IoResult::Status::failed:
-            throw ECommError(commtext::readError, result.error);
+            throw ECommError(commtext::readError, result.error, result.deviceGone);
         case platform::IoResult::Status::timedOut:
             return -1;
         case platform::IoResult::Status::completed:

@@ -11,11 +11,14 @@ namespace bv3::serial {
 
 class ECommError : public std::runtime_error {
 public:
-    ECommError(const std::string& text, std::int32_t errorCode);
+    ECommError(const std::string& text, std::int32_t errorCode, bool deviceGone = false);
     std::int32_t ErrorCode() const { return errorCode_; }
+    // A read or write failed because the device itself is gone (hung up, pulled out).
+    bool DeviceGone() const { return deviceGone_; }
 
 private:
     std::int32_t errorCode_;
+    bool deviceGone_;
 };
 
 // The component's texts, exactly as the user sees them before the error code.

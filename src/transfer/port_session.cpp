@@ -1,5 +1,6 @@
 #include "transfer/port_session.h"
 
+#include "serial/comm_error.h"
 #include "transfer/protocol_bytes.h"
 
 #include <array>
@@ -16,7 +17,7 @@ PortSession::PortSession(serial::TComm& comm, TransferView& view) : comm_(comm),
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& failure) {
-            abandon(failure.what());
+            failOn(failure);
         }
     };
 }
@@ -46,7 +47,7 @@ void PortSession::onRxChar(int count) {
             receivePiece(std::span<const std::uint8_t>(buffer.data(), static_cast<std::size_t>(got)));
         }
     } catch (const std::exception& failure) {
-        abandon(failure.what());
+        failOn(failure);
     }
 }
 
@@ -54,6 +55,17 @@ void PortSession::onLineError(platform::LineErrors errors) {
     if (errors.has(platform::LineError::deviceFailure) && !protocolFinished()) {
         fail({.kind = TransferFailure::Kind::DeviceGone, .path = filePath_, .device = comm_.DeviceName()});
     }
+}
+
+// A read or write that failed because the device is gone ends the transfer as the line error
+// would: which of the two the port reports first is a matter of timing.
+void PortSession::failOn(const std::exception& failure) {
+    const auto* portError = dynamic_cast<const serial::ECommError*>(&failure);
+    if (portError != nullptr && portError->DeviceGone()) {
+        fail({.kind = TransferFailure::Kind::DeviceGone, .path = filePath_, .device = comm_.DeviceName()});
+        return;
+    }
+    abandon(failure.what());
 }
 
 void PortSession::abandon(const std::string& reason) {

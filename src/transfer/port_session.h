@@ -2,9 +2,10 @@
 // What every transfer session does with its port, written once: it binds itself to the
 // port's receive, line-error and handler-failure notifications for its lifetime, reads what
 // each receive notification reports into its protocol, ends the transfer when the device goes
-// away, and abandons it when reading or writing the port fails (also when that failure is
-// raised inside a handler). The dialogs' controllers, the command-line tool and the
-// benchmarks all get this binding by creating a session.
+// away (told by the line error or by a read or write that finds it gone, whichever comes
+// first), and abandons it when reading or writing the port fails otherwise (also when that
+// failure is raised inside a handler). The dialogs' controllers, the command-line tool and
+// the benchmarks all get this binding by creating a session.
 
 #include "serial/comm.h"
 #include "transfer/transfer_view.h"
@@ -58,6 +59,8 @@ protected:
     std::optional<TransferFailure> failure_;
 
 private:
+    void failOn(const std::exception& failure);
+
     serial::TComm& comm_;
     TransferView& view_;
     std::string filePath_;

@@ -65,6 +65,13 @@ std::optional<Clock::time_point> deadlineAfter(std::int64_t ms) {
     return Clock::now() + std::chrono::milliseconds(ms);
 }
 
+// A terminal's read or write fails with EIO once its line has hung up (the other end of a
+// pseudo-terminal closed, a USB adapter pulled out), and with ENXIO or ENODEV once the device
+// itself is gone: the device, not the call, has failed.
+bool meansDeviceGone(int error) {
+    return error == EIO || error == ENXIO || error == ENODEV;
+}
+
 class PosixSerialPort final : public SerialPort {
 public:
     PosixSerialPort(int fd, std::string path) : fd_(fd), path_(std::move(path)) {
@@ -190,7 +197,7 @@ public:
                 return {IoResult::Status::completed, static_cast<std::size_t>(n), 0};
             }
             if (n == 0) {
-                return {IoResult::Status::failed, 0, EIO};  // end of file: the line hung up
+                return {IoResult::Status::failed, 0, EIO, true};  // end of file: the line hung up
             }
             if (errno == EINTR) {
                 continue;
@@ -198,7 +205,7 @@ public:
             if (errno == EAGAIN || errno == EWOULDBLOCK) {
                 return {};
             }
-            return {IoResult::Status::failed, 0, errno};
+            return {IoResult::Status::failed, 0, errno, meansDeviceGone(errno)};
         }
     }
 
@@ -216,7 +223,7 @@ public:
                 continue;
             }
             if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-                return {IoResult::Status::failed, done, errno};
+                return {IoResult::Status::failed, done, errno, meansDeviceGone(errno)};
             }
             const int wait = msLeft(deadline);
             if (wait == 0) {
