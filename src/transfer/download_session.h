@@ -4,8 +4,7 @@
 
 #include "transfer/download_protocol.h"
 #include "transfer/port_session.h"
-
-#include <fstream>
+#include "transfer/source_file.h"
 
 namespace bv3::transfer {
 
@@ -34,7 +33,7 @@ private:
     void fail(TransferFailure failure) override;
 
     DownloadProtocol protocol_{*this};
-    std::ifstream file_;
+    SourceFile file_;
     bool closed_ = false;
     bool completed_ = false;
 };
