@@ -131,6 +131,17 @@ public:
     const std::string& device() const { return device_; }
     int wait(std::chrono::seconds timeout = std::chrono::seconds(30)) { return process_.wait(timeout); }
     std::string log() const { return process_.standardError(); }
+    // Waits until the simulator's log holds text; false after the timeout.
+    bool waitForLog(const std::string& text, std::chrono::seconds timeout = std::chrono::seconds(60)) const {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (log().find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
 
 private:
     static std::vector<std::string> withProgram(std::vector<std::string> options) {

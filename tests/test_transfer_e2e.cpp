@@ -267,6 +267,9 @@ TEST_F(TransferE2eTest, ASessionThePcLeavesIsLostAndTheNextOneIsServed) {
         EXPECT_EQ(first, 0x02);
         ::close(pc);
     }
+    // The next PC comes only once the simulator has seen this one leave: a PC that opened the
+    // line before that would hide the hang-up, and its session would be the first.
+    ASSERT_TRUE(sim.waitForLog("closed the line before the end")) << sim.log();
     ChildProcess tool = bv3({"download", source, "--port", sim.device()});
     ASSERT_EQ(tool.wait(), 0) << tool.standardError();
     EXPECT_EQ(sim.wait(), 1) << "a lost session shows in the exit status";
