@@ -47,6 +47,11 @@ foreach(name IN LISTS names)
   run(2 ${name} --no-such-option)
   expect("${last_error}" "\nRun with --help for more information")
 endforeach()
+# A first word that names no command says so, with the command it most likely meant.
+run(2 raw2qn start.raw)
+expect("${last_error}" "^bv3: unknown command 'raw2qn'; did you mean 'raw2qnf'\\?\nRun 'bv3 --help' for the commands")
+run(2 frobnicate)
+expect("${last_error}" "^bv3: unknown command 'frobnicate'\nRun")
 
 # The about box comes from the windowed part, loaded on demand.
 run(0 about --screenshot ${WORK}/about.png)

@@ -69,6 +69,51 @@ void installCommandsFor(CLI::App& app, int argc, const char* const* argv) {
     install(app, *named);
 }
 
+namespace {
+
+// The number of single-letter insertions, deletions and replacements between two words.
+std::size_t editDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) {
+        row[j] = j;
+    }
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+}  // namespace
+
+std::optional<std::string> unknownCommandText(int argc, const char* const* argv) {
+    if (argc < 2 || argv[1][0] == '-') {
+        return std::nullopt;
+    }
+    const std::string_view word = argv[1];
+    const Registered* closest = nullptr;
+    std::size_t closestDistance = 3;  // further than two letters off is no typing slip
+    for (const Registered& command : registry()) {
+        if (command.name == word) {
+            return std::nullopt;
+        }
+        if (const std::size_t distance = editDistance(word, command.name); distance < closestDistance) {
+            closest = &command;
+            closestDistance = distance;
+        }
+    }
+    std::string text = "unknown command '" + std::string(word) + "'";
+    if (closest != nullptr) {
+        text += "; did you mean '" + std::string(closest->name) + "'?";
+    }
+    return text + "\nRun 'bv3 --help' for the commands.";
+}
+
 std::uint32_t parseNumber(const std::string& text, const std::string& what, std::uint32_t max) {
     const auto value = numberFromText(text, max);
     if (!value) {

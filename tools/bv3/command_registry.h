@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +32,11 @@ void installRegisteredCommands(CLI::App& app);
 // help and its errors are its own. Throws std::logic_error when an installer added no
 // subcommand of its registered name.
 void installCommandsFor(CLI::App& app, int argc, const char* const* argv);
+
+// When a line's first word is meant as a command (it is no option) but names none, what to
+// tell the user: the word, the command it most likely meant when one is close, and where the
+// commands are listed. Nothing for any other line.
+std::optional<std::string> unknownCommandText(int argc, const char* const* argv);
 
 // A failure the tool reports as "bv3: <message>" and exit status 1.
 class CommandFailure : public std::runtime_error {

@@ -12,6 +12,10 @@ int main(int argc, char** argv) {
     CLI::App app{"bv3 - channel lists, receiver images and transfers for the Brevora V3 receiver", "bv3"};
     app.require_subcommand(1);
     app.set_version_flag("--version", "bv3 " BV3_VERSION);
+    if (const auto unknown = bv3::cli::unknownCommandText(argc, argv)) {
+        std::cerr << "bv3: " << *unknown << '\n';
+        return 2;
+    }
     try {
         bv3::cli::installCommandsFor(app, argc, argv);
         bv3::cli::addCompletionOption(app);
