@@ -9,11 +9,15 @@ QWidget* RowChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionView
     box->setObjectName("rowChoice");
     box->addItems(index.data(choicesRole_).toStringList());
     // The choice is taken as soon as it is made, as a drop-down in a table is expected to.
-    connect(box, &QComboBox::activated, this, [this, box] {
-        emit const_cast<RowChoiceDelegate*>(this)->commitData(box);
-        emit const_cast<RowChoiceDelegate*>(this)->closeEditor(box);
-    });
+    connect(box, &QComboBox::activated, this, &RowChoiceDelegate::commitChoice);
     return box;
+}
+
+void RowChoiceDelegate::commitChoice() {
+    if (auto* box = qobject_cast<QComboBox*>(sender())) {
+        emit commitData(box);
+        emit closeEditor(box);
+    }
 }
 
 void RowChoiceDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {

@@ -17,6 +17,10 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
 private:
+    // The drop-down the choice was made in is the signal's sender: the editor is created in a
+    // const call, and only a slot of the delegate itself may emit its signals.
+    void commitChoice();
+
     int choicesRole_;
 };
 
