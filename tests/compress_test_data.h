@@ -29,9 +29,17 @@ inline std::vector<std::uint8_t> channelText(std::size_t count, std::uint32_t se
     std::mt19937 generator(seed);
     std::string text = "[BREVORA V3 FILE]\r\n[SERVICE]\r\n";
     for (int line = 0; text.size() < count; ++line) {
-        text += std::to_string(line) + '\t' + names[generator() % 10] + ' ' + std::to_string(generator() % 90) + '\t' +
-                std::to_string(10700 + generator() % 2050) + "\t" + (generator() % 2 ? "H" : "V") + '\t' +
-                std::to_string(22000 + generator() % 8000) + '\t' + std::to_string(generator() % 8192) + "\r\n";
+        // Drawn one by one, last field first: the order in which the draws used to be made
+        // inside one expression, which another compiler is free to evaluate the other way.
+        const auto serviceId = generator() % 8192;
+        const auto symbolRate = 22000 + generator() % 8000;
+        const bool horizontal = generator() % 2 != 0;
+        const auto frequency = 10700 + generator() % 2050;
+        const auto number = generator() % 90;
+        const char* const name = names[generator() % 10];
+        text += std::to_string(line) + '\t' + name + ' ' + std::to_string(number) + '\t' + std::to_string(frequency) +
+                "\t" + (horizontal ? "H" : "V") + '\t' + std::to_string(symbolRate) + '\t' + std::to_string(serviceId) +
+                "\r\n";
     }
     text.resize(count);
     return bytesOf(text);

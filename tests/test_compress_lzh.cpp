@@ -150,6 +150,7 @@ Bytes periodAcrossTheRing() {
 struct RoundTripCase {
     const char* name;
     Bytes input;
+    std::uint64_t codeDigest;  // FNV-1a of the code
 };
 
 class LzhRoundTrip : public testing::TestWithParam<RoundTripCase> {};
@@ -160,26 +161,42 @@ TEST_P(LzhRoundTrip, RestoresEveryByte) {
     EXPECT_EQ(lzhDecode(code, input.size()), input);
 }
 
+std::uint64_t fnv1a(const Bytes& bytes) {
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (const std::uint8_t byte : bytes) {
+        hash = (hash ^ byte) * 0x100000001B3;
+    }
+    return hash;
+}
+
+// The code stays byte for byte what it has always been. Which of the earlier strings a match
+// points at depends on the exact shape of the search trees, and a search that finds other
+// matches still restores every byte, so the round trip alone would not notice a change.
+TEST_P(LzhRoundTrip, EncodesToTheSameCodeAsEver) {
+    EXPECT_EQ(fnv1a(lzhEncode(GetParam().input)), GetParam().codeDigest);
+}
+
 // Random bytes are all literals, so 40000 of them take the root weight past 0x8000: encoder
 // and decoder must rebuild the tree at the same symbol. The text and run inputs cross it with
 // skewed weights, several times.
-INSTANTIATE_TEST_SUITE_P(Inputs, LzhRoundTrip,
-                         testing::Values(RoundTripCase{"one_byte", {0x42}}, RoundTripCase{"two_spaces", bytesOf("  ")},
-                                         RoundTripCase{"text", testdata::channelText(300000)},
-                                         RoundTripCase{"random_past_rebuild", testdata::randomBytes(100000, 2)},
-                                         RoundTripCase{"runs_and_noise", runsAndNoise()},
-                                         RoundTripCase{"leading_spaces", withLeadingSpaces()},
-                                         RoundTripCase{"period_across_ring", periodAcrossTheRing()},
-                                         RoundTripCase{"zeros_then_text",
-                                                       [] {
-                                                           Bytes input(5000, 0);
-                                                           const Bytes text = testdata::channelText(9000, 4);
-                                                           input.insert(input.end(), text.begin(), text.end());
-                                                           return input;
-                                                       }()}),
-                         [](const testing::TestParamInfo<RoundTripCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, LzhRoundTrip,
+    testing::Values(RoundTripCase{"one_byte", {0x42}, 0x0A481607B6B0C012},
+                    RoundTripCase{"two_spaces", bytesOf("  "), 0xD06F181C5DAF8DC3},
+                    RoundTripCase{"text", testdata::channelText(300000), 0xB9F95009040B7EB9},
+                    RoundTripCase{"random_past_rebuild", testdata::randomBytes(100000, 2), 0xA243F3F02397EBAD},
+                    RoundTripCase{"runs_and_noise", runsAndNoise(), 0xB5490921F7FFE19F},
+                    RoundTripCase{"leading_spaces", withLeadingSpaces(), 0x7247D8244CB35163},
+                    RoundTripCase{"period_across_ring", periodAcrossTheRing(), 0x4DC5D756BE3B7C30},
+                    RoundTripCase{"zeros_then_text",
+                                  [] {
+                                      Bytes input(5000, 0);
+                                      const Bytes text = testdata::channelText(9000, 4);
+                                      input.insert(input.end(), text.begin(), text.end());
+                                      return input;
+                                  }(),
+                                  0x6A3D157FB86A477E}),
+    [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
 TEST(LzhDecoder, ATruncatedCodeReadsZeroBitsAndStillGivesTheCount) {
     const Bytes input = testdata::channelText(20000);

@@ -43,14 +43,24 @@ public:
         unsigned best = 0;
         unsigned side = 1;  // the right child: a tree's root has only that one
         unsigned next = Right(static_cast<int>(p));
+        // The next node's bytes 1-8 and children, fetched a node ahead.
+        std::uint64_t word = LoadBigEndian(&window[next + 1]);
+        unsigned left = children_[2 * next];
+        unsigned right = children_[2 * next + 1];
         while (next != nil) {
             p = next;
-            // Both children are fetched while the strings are compared, and the comparison
-            // only picks one of them: the next node waits on the string, not on another load.
-            const std::uint32_t children = LoadChildren(p);
-            const std::uint8_t* other = &window[p];
+            // Bytes 1-8 and the children of both children are fetched before the comparison
+            // picks one of them, so that the next comparison waits on this one and not on a
+            // load. A nil child reads the empty node's unused entries and the window's repeated
+            // bytes, both inside their tables, and is never compared.
+            const std::uint64_t leftWord = LoadBigEndian(&window[left + 1]);
+            const std::uint64_t rightWord = LoadBigEndian(&window[right + 1]);
+            const unsigned leftLeft = children_[2 * left];
+            const unsigned leftRight = children_[2 * left + 1];
+            const unsigned rightLeft = children_[2 * right];
+            const unsigned rightRight = children_[2 * right + 1];
             bool greater = false;
-            const int i = FirstDifference(keyFirst, key, other, greater);
+            const int i = FirstDifference(keyFirst, word, key, &window[p], greater);
             const unsigned distance = ((static_cast<unsigned>(r) - p) & (windowSize - 1)) - 1;
             const unsigned candidate = static_cast<unsigned>(i) << 12 | (windowSize - 1 - distance);
             best = candidate > best ? candidate : best;
@@ -60,9 +70,10 @@ public:
                 break;
             }
             side = greater ? 1u : 0u;
-            // A shift rather than a choice: the side is unpredictable, and a branch on it
-            // would be mispredicted at every other node.
-            next = (children >> (16 * side)) & 0xFFFF;
+            next = Pick(greater, left, right);
+            word = Pick(greater, leftWord, rightWord);
+            left = Pick(greater, leftLeft, rightLeft);
+            right = Pick(greater, leftRight, rightRight);
         }
         if (side != 2) {
             children_[2 * p + side] = static_cast<std::uint16_t>(r);
@@ -114,10 +125,9 @@ private:
     // byte, so the side to go needs no second look at the bytes. A difference found beyond
     // index 59 only ever pushes the answer to 60, and the window's padding keeps those reads
     // inside it.
-    // keyFirst holds the key's bytes 1-8, loaded once per insertion.
-    static int FirstDifference(std::uint64_t keyFirst, const std::uint8_t* key, const std::uint8_t* other,
-                               bool& greater) {
-        const std::uint64_t b = LoadBigEndian(other + 1);
+    // keyFirst holds the key's bytes 1-8, loaded once per insertion, and b the other's.
+    static int FirstDifference(std::uint64_t keyFirst, std::uint64_t b, const std::uint8_t* key,
+                               const std::uint8_t* other, bool& greater) {
         if (keyFirst != b) {
             greater = keyFirst > b;
             return 1 + std::countl_zero(keyFirst ^ b) / 8;
@@ -134,13 +144,6 @@ private:
             i += 8;
         }
         return lookahead;
-    }
-
-    // Node p's left child in the low half, its right child in the high half.
-    std::uint32_t LoadChildren(unsigned p) const {
-        const std::uint16_t left = children_[2 * p];
-        const std::uint16_t right = children_[2 * p + 1];
-        return static_cast<std::uint32_t>(right) << 16 | left;
     }
 
     static std::uint64_t LoadBigEndian(const std::uint8_t* bytes) {
@@ -172,6 +175,22 @@ private:
         const auto side = static_cast<std::size_t>((parent >= firstRoot) | (Right(parent) == from));
         children_[static_cast<std::size_t>(2 * parent) + side] = static_cast<std::uint16_t>(to);
     }
+
+    // ifGreater when greater, else ifLess, as a conditional move. The side is unpredictable,
+    // so a branch on it would be mispredicted at every other node, and the choice sits on the
+    // chain from one comparison to the next. The compiler, left to itself, makes it a branch.
+#if defined(__GNUC__) && defined(__x86_64__)
+    template <typename T>
+    static T Pick(bool greater, T ifLess, T ifGreater) {
+        asm("testb %1, %1\n\tcmovne %2, %0" : "+r"(ifLess) : "q"(greater), "r"(ifGreater) : "cc");
+        return ifLess;
+    }
+#else
+    template <typename T>
+    static T Pick(bool greater, T ifLess, T ifGreater) {
+        return greater ? ifGreater : ifLess;
+    }
+#endif
 
     // The left and right child of node p at 2p and 2p + 1, so that the side taken is an index.
     std::array<std::uint16_t, 2 * (firstRoot + 256)> children_{};
