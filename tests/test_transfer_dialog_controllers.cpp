@@ -310,12 +310,21 @@ public:
     void close() override {}
 };
 
-TEST_F(ControllerTest, ANotificationOfMoreThan128BytesIsReadInPiecesAndNothingIsLeft) {
+// A recording session bound to an open port on the test's line.
+struct OpenRecordingSession {
+    explicit OpenRecordingSession(const std::string& device) {
+        comm.SetDeviceName(device);
+        comm.Open();
+    }
     serial::TComm comm;
-    comm.SetDeviceName(line_.path());
     SilentView silent;
-    RecordingSession session(comm, silent);
-    comm.Open();
+    RecordingSession session{comm, silent};
+};
+
+TEST_F(ControllerTest, ANotificationOfMoreThan128BytesIsReadInPiecesAndNothingIsLeft) {
+    OpenRecordingSession bound(line_.path());
+    serial::TComm& comm = bound.comm;
+    RecordingSession& session = bound.session;
     Bytes sent(1000);
     for (std::size_t i = 0; i < sent.size(); ++i) {
         sent[i] = static_cast<std::uint8_t>(i * 7);
@@ -337,11 +346,9 @@ TEST_F(ControllerTest, ANotificationOfMoreThan128BytesIsReadInPiecesAndNothingIs
 // The port may find the device gone in a read before its line error is reported: the transfer
 // ends the same way, with the device named, not as a plain read error.
 TEST_F(ControllerTest, AReadThatFindsTheDeviceGoneEndsTheTransferAsTheLineErrorWould) {
-    serial::TComm comm;
-    comm.SetDeviceName(line_.path());
-    SilentView silent;
-    RecordingSession session(comm, silent);
-    comm.Open();
+    OpenRecordingSession bound(line_.path());
+    serial::TComm& comm = bound.comm;
+    RecordingSession& session = bound.session;
     line_.closeMaster();
     session.onRxChar(1);
     comm.Close();
