@@ -4,6 +4,9 @@
 #   scripts/fuzz.sh [SECONDS [TARGET...]]
 # Without targets every one runs, one after the other. FUZZ_RUNS=N also stops each target
 # after N executions, whichever comes first (a deep campaign: FUZZ_RUNS=10000000 with 3600).
+# FUZZ_CPU_SECONDS=N stops each target once it has spent N seconds of its own CPU time, for a
+# campaign that shares the machine with other work: the clock then says little of how far a
+# target got.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -11,6 +14,11 @@ shift || true
 runs=${FUZZ_RUNS:-}
 if [ -n "$runs" ] && ! [[ "$runs" =~ ^[0-9]+$ ]]; then
   echo "FUZZ_RUNS must be a number of executions, not \"$runs\"" >&2
+  exit 2
+fi
+cpu_limit=${FUZZ_CPU_SECONDS:-}
+if [ -n "$cpu_limit" ] && ! [[ "$cpu_limit" =~ ^[0-9]+$ ]]; then
+  echo "FUZZ_CPU_SECONDS must be a number of seconds, not \"$cpu_limit\"" >&2
   exit 2
 fi
 
@@ -44,6 +52,31 @@ else
     fuzzers+=("build-fuzz/fuzz/$name")
   done
 fi
+# Runs a target; with a CPU limit, interrupts it once its user and system time reach the limit
+# (libFuzzer then prints its final statistics and exits with 72, which counts as no finding).
+run_target() {
+  if [ -z "$cpu_limit" ]; then
+    "$@"
+    return
+  fi
+  "$@" &
+  local pid=$! ticks
+  ticks=$(getconf CLK_TCK)
+  while kill -0 "$pid" 2>/dev/null; do
+    local fields
+    read -r -a fields < <(sed 's/.*) //' "/proc/$pid/stat" 2>/dev/null || true)
+    if ((${#fields[@]} > 12 && (fields[11] + fields[12]) / ticks >= cpu_limit)); then
+      kill -INT "$pid" 2>/dev/null || true
+      break
+    fi
+    sleep 2
+  done
+  local status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 72 ] && status=0
+  return "$status"
+}
+
 failed=()
 for fuzzer in "${fuzzers[@]}"; do
   name=$(basename "$fuzzer")
@@ -55,10 +88,10 @@ for fuzzer in "${fuzzers[@]}"; do
   [ -n "$runs" ] && options+=(-runs="$runs")
   max_len=$(max_len_of "$name")
   [ -n "$max_len" ] && options+=(-max_len="$max_len")
-  echo "fuzzing $name for ${seconds}s${runs:+ or $runs executions} ${options[*]}"
+  echo "fuzzing $name for ${seconds}s${runs:+ or $runs executions}${cpu_limit:+ or ${cpu_limit}s of CPU} ${options[*]}"
   # A target that finds a crash stops with a non-zero status; its whole report (the
   # sanitizer's stack, the input that did it) is what a reader needs, not its last lines.
-  if (cd build-fuzz && "../$fuzzer" "${options[@]}" "corpus/$name") >"$log" 2>&1; then
+  if (cd build-fuzz && run_target "../$fuzzer" "${options[@]}" "corpus/$name") >"$log" 2>&1; then
     grep -E '^#[0-9]+' "$log" | tail -n 1 || true
     grep -E '^stat::(number_of_executed_units|average_exec_per_sec|new_units_added):' "$log" || true
   else
