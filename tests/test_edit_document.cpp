@@ -146,6 +146,8 @@ TEST(EditDocument, RefusesWhatTheReadersRefuseWithTheirMessages) {
               std::string::npos);
 }
 
+// Endless streams and FIFOs are the POSIX system's: /dev/zero and mkfifo.
+#ifndef _WIN32
 TEST(EditDocument, AnInputIsOpenedOnceAndReadNoFurtherThanAnyListCanBe) {
     EditFolder folder;
     // A stream without an end is refused after a bounded read, not read until memory runs out.
@@ -162,6 +164,7 @@ TEST(EditDocument, AnInputIsOpenedOnceAndReadNoFurtherThanAnyListCanBe) {
     writer.join();
     EXPECT_EQ(list.qnfText(), sampleList().qnfText());
 }
+#endif
 
 TEST(EditDocument, AnImageReadAsAnotherModelIsRefusedNamingTheModelItPassesFor) {
     EditFolder folder;
