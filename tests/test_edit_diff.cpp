@@ -229,9 +229,10 @@ TEST(ListBackups, NamedByTimeAndModelListedNewestFirstAndPrunedToTheNewest) {
     const std::string twin = saveBackup(list, dir, start + std::chrono::seconds(4));
     EXPECT_NE(twin, paths.back());
     { std::ofstream(dir + "/notes.txt") << "mine"; }
-    // The standard library's regular expressions: the test framework's own, on Windows, know
-    // no brackets or counts.
-    EXPECT_TRUE(std::regex_match(paths[0], std::regex(".*/[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}_model4\\.v3q")))
+    // The file's name alone, whatever the system's separator, with the standard library's
+    // regular expressions: the test framework's own, on Windows, know no brackets or counts.
+    const std::string name = std::filesystem::path(paths[0]).filename().string();
+    EXPECT_TRUE(std::regex_match(name, std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2}_[0-9]{2}-[0-9]{2}-[0-9]{2}_model4\\.v3q")))
         << paths[0];
     auto entries = listBackups(dir);
     ASSERT_EQ(entries.size(), 6u);
