@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -197,6 +200,98 @@ INSTANTIATE_TEST_SUITE_P(
                                   }(),
                                   0x6A3D157FB86A477E}),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
+
+// Text made of a few words picked by a linear congruential generator, so that the same bytes
+// can be made anywhere (the digests below were taken from the engine before its search was
+// split in rounds).
+Bytes pickedWords(std::size_t count) {
+    static const char* const words[] = {"channel", "service",  "TS",        "audio", "video", "1",   "0",
+                                        "12",      "Provider", "[SERVICE]", "\r\n",  "Astra", "Hot", "Bird",
+                                        "=",       "name",     "favourite", " ",     "pid",   "1234"};
+    Bytes out;
+    std::uint32_t x = 2026;
+    while (out.size() < count) {
+        x = (x * 1103515245u + 12345u) & 0x7FFFFFFFu;
+        const std::string word = words[(x >> 16) % std::size(words)];
+        out.insert(out.end(), word.begin(), word.end());
+        if ((x & 3) != 0) {
+            out.push_back(' ');
+        }
+    }
+    out.resize(count);
+    return out;
+}
+
+// The encoder reads its input in rounds of 16384 positions plus the 59 bytes the last of them
+// looks ahead, and searches with two finders from 16384 bytes on. Inputs that end just before,
+// at and after those lengths code as they always have, whether the source hands over runs of
+// 4096 bytes or short uneven ones.
+TEST(LzhEncoder, AnInputEndingAtAnyRoundsEdgeCodesAsEver) {
+    const struct {
+        std::size_t length;
+        std::uint64_t codeDigest;
+    } cases[] = {{16383, 0x7CC60226BC6F3E59}, {16384, 0x73B052D2310393BA}, {16442, 0xAB9D08827FD7301F},
+                 {16443, 0xCA8B6482904EB5F3}, {16444, 0x1F1156822FAE1694}, {32827, 0x5CD990BAD640B621},
+                 {32828, 0x5873F75F2E2E5923}, {65595, 0x9C7949BE5AD73581}, {200000, 0xC341F1BA44C3559A}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        const Bytes input = pickedWords(c.length);
+        EXPECT_EQ(fnv1a(lzhEncode(input)), c.codeDigest);
+
+        std::size_t next = 0;
+        std::size_t calls = 0;
+        auto source = [&](std::span<std::uint8_t> buffer) -> std::uint16_t {
+            const std::size_t run = std::min({buffer.size(), input.size() - next, 1 + (++calls * 37) % 97});
+            std::copy_n(input.begin() + static_cast<std::ptrdiff_t>(next), run, buffer.begin());
+            next += run;
+            return static_cast<std::uint16_t>(run);
+        };
+        Bytes code;
+        auto sink = [&](std::span<const std::uint8_t> buffer) -> std::uint16_t {
+            code.insert(code.end(), buffer.begin(), buffer.end());
+            return static_cast<std::uint16_t>(buffer.size());
+        };
+        TLZH engine;
+        EXPECT_EQ(engine.EncodeStream(source, sink), static_cast<std::int32_t>(c.length));
+        EXPECT_EQ(fnv1a(code), c.codeDigest);
+    }
+}
+
+// A callback's exception ends the run while the second finder may still be searching a round:
+// the exception passes on, nothing outlives the run's tables (the sanitized build would see a
+// late write), and the same engine then codes the input whole.
+TEST(LzhEncoder, ACallbackThatThrowsMidRunEndsItAndTheEngineCodesAgain) {
+    const Bytes input = pickedWords(400000);
+    for (const bool sourceThrows : {false, true}) {
+        SCOPED_TRACE(sourceThrows ? "source" : "sink");
+        std::size_t next = 0;
+        bool failing = true;
+        auto source = [&](std::span<std::uint8_t> buffer) -> std::uint16_t {
+            if (failing && sourceThrows && next > 200000) {
+                throw std::runtime_error("source failed");
+            }
+            const std::size_t run = std::min(buffer.size(), input.size() - next);
+            std::copy_n(input.begin() + static_cast<std::ptrdiff_t>(next), run, buffer.begin());
+            next += run;
+            return static_cast<std::uint16_t>(run);
+        };
+        Bytes code;
+        auto sink = [&](std::span<const std::uint8_t> buffer) -> std::uint16_t {
+            if (failing && !sourceThrows && code.size() > 30000) {
+                throw std::runtime_error("sink failed");
+            }
+            code.insert(code.end(), buffer.begin(), buffer.end());
+            return static_cast<std::uint16_t>(buffer.size());
+        };
+        TLZH engine;
+        EXPECT_THROW(engine.EncodeStream(source, sink), std::runtime_error);
+        failing = false;
+        next = 0;
+        code.clear();
+        engine.EncodeStream(source, sink);
+        EXPECT_EQ(code, lzhEncode(input));
+    }
+}
 
 TEST(LzhDecoder, ATruncatedCodeReadsZeroBitsAndStillGivesTheCount) {
     const Bytes input = testdata::channelText(20000);

@@ -4,25 +4,50 @@
 #include "compress/lzh_bits.h"
 #include "compress/lzh_history.h"
 #include "compress/lzh_model.h"
+#include "compress/lzh_search.h"
 #include "compress/lzh_tree.h"
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <stdexcept>
 
 namespace bv3::compress {
 
 namespace lzh_detail {
 
-// The tables of one run: the search trees with the window, and the Huffman model.
+// The positions searched between two rounds of coding: each round hands the second finder a
+// run of its own, so a run must be long enough that starting it costs little beside the search.
+constexpr std::int64_t searchRun = 16 * 1024;
+// Below this an input is searched by one finder: a second would cost more to start than it saves.
+constexpr std::int64_t splitFrom = 16 * 1024;
+
+// One round's input and matches. bytes[k] is input byte base + k of the round; found[f][k] is
+// the match at position base + k when finder f holds its tree.
+struct RoundBuffers {
+    std::array<std::uint8_t, searchRun + lookahead - 1> bytes{};
+    std::array<std::array<Match, searchRun + lookahead>, 2> found{};
+};
+
+// The encoder's rounds (the one being searched and the one being coded) and its search.
+struct EncoderTables {
+    std::array<RoundBuffers, 2> rounds;
+    // Last, so that it goes first: its thread may still be searching a round in the buffers
+    // above when a callback's exception ends the run.
+    SplitSearch search;
+};
+
+// The tables of one run: the Huffman model, and the decoder's window or the encoder's tables
+// (a megabyte, which a decoding run, often of a few bytes, does not clear).
 struct Tables {
-    SearchTree tree;
     HuffmanModel model;
     DecodedBytes::Storage decoded;  // the decoder's window and output
+    std::unique_ptr<EncoderTables> encoder;
 };
 
 namespace {
 
+constexpr const char* noTablesText = "LZH : Cannot get memory for dictionary tables";
 constexpr int minMatch = 3;                       // a longest match of 2 or less goes as a literal
 constexpr int lengthSymbolBase = 256 - minMatch;  // symbol = length + 253
 
@@ -87,35 +112,17 @@ int DecodeDistance(BitReader& in) {
     return upper * 64 + static_cast<int>(b & 63);
 }
 
-// The encoder's input, taken from the source in runs: a call per byte cost about as much as
-// the byte's own work. Once the source delivers nothing, every later request asks it again.
-class InputBytes {
-public:
-    explicit InputBytes(TLzhReadProc source) : source_(source) {}
-
-    // The next input byte; false once the input has ended.
-    bool Next(std::uint8_t& byte) {
-        if (next_ == fill_) {
-            fill_ = source_(std::span<std::uint8_t>(bytes_));
-            next_ = 0;
-            if (fill_ == 0) {
-                return false;
-            }
-        }
-        byte = bytes_[next_++];
-        return true;
+// Reads from source into bytes until they are full or the source ends (it delivers nothing),
+// in runs of up to 4096 bytes; returns how many it read.
+std::size_t Fill(TLzhReadProc& source, std::span<std::uint8_t> bytes, bool& ended) {
+    std::size_t got = 0;
+    while (got < bytes.size() && !ended) {
+        const auto run = bytes.subspan(got, std::min<std::size_t>(bytes.size() - got, 4096));
+        const std::size_t count = std::min<std::size_t>(source(run), run.size());
+        ended = count == 0;
+        got += count;
     }
-
-private:
-    TLzhReadProc source_;
-    std::array<std::uint8_t, 4096> bytes_{};
-    std::size_t next_ = 0;
-    std::size_t fill_ = 0;
-};
-
-void PrefillSpaces(SearchTree& tree) {
-    std::fill_n(tree.window.begin(), spacePrefill, std::uint8_t{0x20});
-    std::fill(tree.window.begin() + spacePrefill, tree.window.end(), std::uint8_t{0});
+    return got;
 }
 
 }  // namespace
@@ -132,7 +139,7 @@ void TLZH::AllocTables() {
     try {
         tables_ = std::make_unique<Tables>();
     } catch (const std::bad_alloc&) {
-        throw ElzhException("LZH : Cannot get memory for dictionary tables");
+        throw ElzhException(noTablesText);
     }
 }
 
@@ -148,66 +155,118 @@ struct TablesGuard {
 };
 }  // namespace
 
+namespace {
+
+// An encoding run in rounds: while the finders search one round's positions, the encoding
+// thread codes the symbols of the round before (its own finder's share of the search is the
+// smaller by that much).
+class EncodingRun {
+public:
+    EncodingRun(Tables& tables, TLzhReadProc& source, BitWriter& out)
+        : model_(tables.model), tables_(*tables.encoder), source_(source), out_(out) {}
+
+    // Codes the whole input; returns its length.
+    std::int64_t Run() {
+        RoundBuffers* buffers = &tables_.rounds[0];
+        held_ = static_cast<std::int64_t>(Fill(source_, buffers->bytes, ended_));
+        StartSearch(*buffers);
+        std::int64_t searched = 1;  // position 0 goes in with the dictionary's start
+        std::optional<Round> searchedBefore;
+        while (true) {
+            const std::int64_t length = ended_ ? base_ + held_ : INT64_MAX;
+            // The format codes one symbol even for an empty input (a literal of the window's zero).
+            const std::int64_t next = ended_ ? std::max<std::int64_t>(length, 1) : base_ + searchRun;
+            const Round round{buffers, base_, length, next};
+            tables_.search.Begin(SearchRound{searched, next, buffers->bytes.data(), base_, length},
+                                 {buffers->found[0].data(), buffers->found[1].data()});
+            if (searchedBefore) {
+                Code(*searchedBefore);
+            }
+            tables_.search.Finish();
+            searched = next;
+            if (ended_) {
+                Code(round);
+                return length;
+            }
+            searchedBefore = round;
+            buffers = &MoveOn(*buffers, next);
+        }
+    }
+
+private:
+    struct Round {
+        RoundBuffers* buffers;
+        std::int64_t base;
+        std::int64_t length;  // the input's, or INT64_MAX while it is not known
+        std::int64_t next;    // the first position the round did not search
+    };
+
+    // The other round's buffers, holding the input from next on: the last lookahead - 1 bytes
+    // of this round (the bytes the next round's first steps bring into the window, and those of
+    // a symbol that ran past next) and what the source gives after them.
+    RoundBuffers& MoveOn(const RoundBuffers& from, std::int64_t next) {
+        RoundBuffers& to = tables_.rounds[&from == &tables_.rounds[0] ? 1 : 0];
+        const auto done = static_cast<std::ptrdiff_t>(next - base_);
+        std::copy(from.bytes.begin() + done, from.bytes.begin() + held_, to.bytes.begin());
+        held_ -= done;
+        const auto room = std::span<std::uint8_t>(to.bytes).subspan(static_cast<std::size_t>(held_));
+        held_ += static_cast<std::int64_t>(Fill(source_, room, ended_));
+        base_ = next;
+        return to;
+    }
+
+    void StartSearch(RoundBuffers& buffers) {
+        const std::span<const std::uint8_t> sample(buffers.bytes.data(), static_cast<std::size_t>(held_));
+        const auto first = sample.first(static_cast<std::size_t>(std::min<std::int64_t>(held_, lookahead)));
+        const Match atZero = tables_.search.Start(first, sample, !ended_ || held_ >= splitFrom);
+        buffers.found[tables_.search.HolderOf(held_ > 0 ? buffers.bytes[0] : 0)][0] = atZero;
+    }
+
+    // Codes every symbol that starts in the round's positions.
+    void Code(const Round& round) {
+        HuffmanModel& model = model_;
+        while (at_ < round.next) {
+            const int lookaheadLeft = static_cast<int>(std::min<std::int64_t>(lookahead, round.length - at_));
+            const auto k = static_cast<std::size_t>(at_ - round.base);
+            const std::uint8_t byte =
+                at_ < round.length ? round.buffers->bytes[k] : 0;  // an empty input's window holds zeros
+            const Match match = round.buffers->found[tables_.search.HolderOf(byte)][k];
+            int matched = std::min(match.Length(), lookaheadLeft);
+            if (matched < minMatch) {
+                matched = 1;
+                model.EncodeSymbol(byte, out_);
+            } else {
+                model.EncodeSymbol(matched + lengthSymbolBase, out_);
+                EncodeDistance(match.Position(), out_);
+            }
+            at_ += matched;
+        }
+    }
+
+    HuffmanModel& model_;
+    EncoderTables& tables_;
+    TLzhReadProc& source_;
+    BitWriter& out_;
+    bool ended_ = false;
+    std::int64_t base_ = 0;  // the input position of the current round's first byte
+    std::int64_t held_ = 0;  // the bytes its buffers hold
+    std::int64_t at_ = 0;    // the next symbol's position
+};
+
+}  // namespace
+
 std::int32_t TLZH::EncodeStream(TLzhReadProc source, TLzhWriteProc sink, std::int32_t* bytesRead) {
     AllocTables();
     TablesGuard guard{tables_};
-    SearchTree& tree = tables_->tree;
-    HuffmanModel& model = tables_->model;
+    try {
+        tables_->encoder = std::make_unique<EncoderTables>();
+    } catch (const std::bad_alloc&) {
+        throw ElzhException(noTablesText);
+    }
     BitWriter out(sink);
-    InputBytes input(source);
-    model.Reset();
-    tree.Reset();
-
-    int s = 0;
-    int r = spacePrefill;
-    PrefillSpaces(tree);
-    int len = 0;
-    std::uint8_t byte = 0;
-    while (len < lookahead && input.Next(byte)) {
-        tree.window[static_cast<std::size_t>(r + len)] = byte;
-        ++len;
-    }
-    bytesRead_ = len;
-    for (int i = 1; i <= lookahead; ++i) {
-        tree.InsertString(r - i);
-    }
-    tree.InsertString(r);
-
-    do {
-        if (tree.matchLength > len) {
-            tree.matchLength = len;
-        }
-        if (tree.matchLength < minMatch) {
-            tree.matchLength = 1;
-            model.EncodeSymbol(tree.window[static_cast<std::size_t>(r)], out);
-        } else {
-            model.EncodeSymbol(tree.matchLength + lengthSymbolBase, out);
-            EncodeDistance(tree.matchPosition, out);
-        }
-        const int last = tree.matchLength;
-        int i = 0;
-        while (i < last && input.Next(byte)) {
-            tree.DeleteString(s);
-            tree.window[static_cast<std::size_t>(s)] = byte;
-            if (s < lookahead - 1) {
-                tree.window[static_cast<std::size_t>(s + windowSize)] = byte;
-            }
-            s = (s + 1) & (windowSize - 1);
-            r = (r + 1) & (windowSize - 1);
-            tree.InsertString(r);
-            ++i;
-        }
-        bytesRead_ += i;
-        while (i < last) {
-            ++i;
-            tree.DeleteString(s);
-            s = (s + 1) & (windowSize - 1);
-            r = (r + 1) & (windowSize - 1);
-            if (--len != 0) {
-                tree.InsertString(r);
-            }
-        }
-    } while (len > 0);
+    tables_->model.Reset();
+    EncodingRun run(*tables_, source, out);
+    bytesRead_ = static_cast<std::int32_t>(run.Run());
     out.FlushBits();
     bytesWritten_ = out.bytesWritten;
     if (bytesRead != nullptr) {

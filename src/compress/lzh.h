@@ -41,6 +41,9 @@ public:
     // Reads source until it delivers nothing and writes the code stream to sink. Returns the
     // number of bytes read (also given back through bytesRead when it is not null). An exception
     // thrown by a callback ends the run; the tables are freed and the exception passes on.
+    // From 16 KiB of input on, and where the system has a second processor, a second thread
+    // searches half of the dictionary's trees for the length of the run; source and sink are
+    // only ever called on the calling thread.
     std::int32_t EncodeStream(TLzhReadProc source, TLzhWriteProc sink, std::int32_t* bytesRead = nullptr);
 
     // Where a decoding run stopped in its code: the bytes the source delivered and the bits of

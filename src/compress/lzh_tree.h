@@ -17,6 +17,16 @@ inline constexpr int firstRoot = windowSize + 1;  // roots 4097-4352
 inline constexpr int windowPadding = 8;
 inline constexpr int spacePrefill = windowSize - lookahead;  // window[0 .. 4035] starts as spaces
 
+// A longest match as one number: its length above its inverted distance, so that the largest
+// is the longest and, among equally long ones, the nearest.
+struct Match {
+    std::uint32_t packed = 0;
+
+    int Length() const { return static_cast<int>(packed >> 12); }
+    // The distance - 1, as the code carries it.
+    int Position() const { return static_cast<int>(windowSize - 1 - (packed & (windowSize - 1))); }
+};
+
 class SearchTree {
 public:
     // Empties all 256 trees; a position whose parent is nil is not in the dictionary.
@@ -29,18 +39,15 @@ public:
         }
     }
 
-    // Inserts the string at position r and leaves the longest earlier match for it (the
-    // nearest among equally long ones) in matchLength and matchPosition (distance - 1). A
-    // longest match shorter than 3 may be left as 1 or 2: the encoder codes a literal for
-    // anything below 3 alike.
-    void InsertString(int r) {
+    // Inserts the string at position r and returns the longest earlier match for it (the
+    // nearest among equally long ones) as a Match. A longest match shorter than 3 may come
+    // back as 1 or 2: the encoder codes a literal for anything below 3 alike.
+    Match InsertString(int r) {
         const std::uint8_t* key = &window[static_cast<std::size_t>(r)];
         unsigned p = static_cast<unsigned>(firstRoot + key[0]);
         Left(r) = Right(r) = nil;
         const std::uint64_t keyFirst = LoadBigEndian(key + 1);
-        // The best match so far as one number: its length above the inverted distance, so
-        // that the largest is the longest and, among equally long ones, the nearest.
-        unsigned best = 0;
+        unsigned best = 0;  // the best match so far, packed as a Match
         unsigned side = 1;  // the right child: a tree's root has only that one
         unsigned next = Right(static_cast<int>(p));
         // The next node's bytes 1-8 and children, fetched a node ahead.
@@ -79,8 +86,15 @@ public:
             children_[2 * p + side] = static_cast<std::uint16_t>(r);
             parent_[static_cast<std::size_t>(r)] = static_cast<std::uint16_t>(p);
         }
-        matchLength = static_cast<int>(best >> 12);
-        matchPosition = static_cast<int>(windowSize - 1 - (best & (windowSize - 1)));
+        return Match{best};
+    }
+
+    // Stores a new byte at ring position p, and in the repeated bytes past the ring's end.
+    void Put(int p, std::uint8_t byte) {
+        window[static_cast<std::size_t>(p)] = byte;
+        if (p < lookahead - 1) {
+            window[static_cast<std::size_t>(p + windowSize)] = byte;
+        }
     }
 
     void DeleteString(int p) {
@@ -115,8 +129,6 @@ public:
     // anywhere compares without wrapping, plus padding for the word-wide compare. Positions
     // 4036 onwards start as zero bytes.
     std::array<std::uint8_t, windowSize + lookahead - 1 + windowPadding> window{};
-    int matchPosition = 0;
-    int matchLength = 0;
 
 private:
     // Index (1 to 59) of the first byte in which the two strings differ, or 60 when bytes 1-59
