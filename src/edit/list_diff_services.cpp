@@ -1,11 +1,11 @@
 // The services of two lists: matched by what they are, then compared field by field.
 #include "edit/list_diff_support.h"
+#include "edit/name_order.h"
 #include "edit/operation_support.h"
 #include "edit/service_identity.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <limits>
 #include <tuple>
 
@@ -36,38 +36,34 @@ std::string flagText(std::uint8_t flag) {
     return flag != 0 ? "on" : "off";
 }
 
-std::string numberText(std::uint16_t number) {
-    return number == 0 ? "none" : std::to_string(number);
+std::optional<std::string> numberText(std::uint16_t number) {
+    return number == 0 ? std::nullopt : std::optional(std::to_string(number));
 }
 
 std::vector<FieldChange> fieldChanges(const ChannelDatabase& first, const ServiceRecord& a,
                                       const ChannelDatabase& second, const ServiceRecord& b, bool sameTs,
                                       const Pairing& providerPairs) {
     std::vector<FieldChange> fields;
-    auto compare = [&](const char* field, std::string before, std::string after) {
+    auto compare = [&](const char* field, std::optional<std::string> before, std::optional<std::string> after,
+                       ValueKind kind) {
         if (before != after) {
-            fields.push_back({field, std::move(before), std::move(after)});
+            fields.push_back({field, std::move(before), std::move(after), kind});
         }
     };
     // A renamed provider is reported once, under Providers, not on each of its services.
     if (!sameRecord(providerPairs, a.providerIndex, second.providerCount, b.providerIndex)) {
-        fields.push_back({"provider", providerName(first, a.providerIndex), providerName(second, b.providerIndex)});
+        fields.push_back({"provider", providerName(first, a.providerIndex), providerName(second, b.providerIndex),
+                          ValueKind::Name});
     }
     if (!sameTs) {
         fields.push_back({"TS", tsText(first, a.tsIndex), tsText(second, b.tsIndex)});
     }
-    compare("flag 3", flagText(a.svcFlag3), flagText(b.svcFlag3));
-    compare("flag 1", flagText(a.svcFlag1), flagText(b.svcFlag1));
-    compare("flag 0", flagText(a.svcFlag0), flagText(b.svcFlag0));
-    compare("value", std::to_string(a.svcNibble), std::to_string(b.svcNibble));
-    compare("channel number", numberText(a.channelNumber), numberText(b.channelNumber));
+    compare("flag 3", flagText(a.svcFlag3), flagText(b.svcFlag3), ValueKind::Text);
+    compare("flag 1", flagText(a.svcFlag1), flagText(b.svcFlag1), ValueKind::Text);
+    compare("flag 0", flagText(a.svcFlag0), flagText(b.svcFlag0), ValueKind::Text);
+    compare("value", std::to_string(a.svcNibble), std::to_string(b.svcNibble), ValueKind::Number);
+    compare("channel number", numberText(a.channelNumber), numberText(b.channelNumber), ValueKind::Number);
     return fields;
-}
-
-bool lessWithoutCase(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) < std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 // What a reordered list is now plainly sorted by, if anything.
@@ -81,10 +77,10 @@ std::string sortedBy(const ChannelDatabase& db, const std::vector<std::size_t>& 
         }
         return true;
     };
-    if (sorted([&](std::size_t i) { return lessWithoutCase(name(i), name(i - 1)); })) {
+    if (sorted([&](std::size_t i) { return nameLess(name(i), name(i - 1)); })) {
         return "name";
     }
-    if (sorted([&](std::size_t i) { return lessWithoutCase(name(i - 1), name(i)); })) {
+    if (sorted([&](std::size_t i) { return nameLess(name(i - 1), name(i)); })) {
         return "name, descending";
     }
     // Services without a number stand last, as the editor's sort puts them.

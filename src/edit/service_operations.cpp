@@ -2,11 +2,11 @@
 
 #include "channeldb/layout.h"
 #include "edit/edit_error.h"
+#include "edit/name_order.h"
 #include "edit/operation_support.h"
 #include "edit/transaction.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <numeric>
 
@@ -123,52 +123,6 @@ void stepSelection(ChannelList& list, const std::vector<std::size_t>& selection,
     tx.commit();
 }
 
-// Natural order of two lowered names: runs of digits compare by their value, so "Channel 2"
-// comes before "Channel 10", as a person reads them.
-bool naturalLess(const std::string& a, const std::string& b) {
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    std::size_t i = 0, j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (digit(a[i]) && digit(b[j])) {
-            std::size_t ei = i, ej = j;
-            while (ei < a.size() && digit(a[ei])) {
-                ++ei;
-            }
-            while (ej < b.size() && digit(b[ej])) {
-                ++ej;
-            }
-            std::size_t si = i, sj = j;  // leading zeros do not count
-            while (si + 1 < ei && a[si] == '0') {
-                ++si;
-            }
-            while (sj + 1 < ej && b[sj] == '0') {
-                ++sj;
-            }
-            if (ei - si != ej - sj) {
-                return ei - si < ej - sj;
-            }
-            const int order = a.compare(si, ei - si, b, sj, ej - sj);
-            if (order != 0) {
-                return order < 0;
-            }
-            i = ei, j = ej;
-            continue;
-        }
-        if (a[i] != b[j]) {
-            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
-        }
-        ++i, ++j;
-    }
-    return a.size() - i < b.size() - j;
-}
-
-std::string lowered(const std::string& text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
 void checkIndex(std::uint32_t index, std::size_t count, const char* table, const char* tables) {
     // An empty table has no row; its services keep the default reference 0.
     if (count == 0 ? index != 0 : index >= count) {
@@ -250,12 +204,12 @@ void sortServices(ChannelList& list, ServiceGroup group, std::size_t first, std:
         texts.reserve(count);
         for (std::uint16_t i = 0; i < count; ++i) {
             const ServiceRecord& s = serviceAt(i);
-            texts.push_back(key == ServiceSortKey::Name          ? lowered(s.svcName)
-                            : s.providerIndex < db.providerCount ? lowered(db.providers[s.providerIndex].provName)
+            texts.push_back(key == ServiceSortKey::Name          ? caseFoldedName(s.svcName)
+                            : s.providerIndex < db.providerCount ? caseFoldedName(db.providers[s.providerIndex].provName)
                                                                  : std::string());
         }
         std::stable_sort(order.begin(), order.end(), [&](std::uint16_t a, std::uint16_t b) {
-            return descending ? naturalLess(texts[b], texts[a]) : naturalLess(texts[a], texts[b]);
+            return descending ? foldedNameLess(texts[b], texts[a]) : foldedNameLess(texts[a], texts[b]);
         });
     } else {
         numbers.reserve(count);
