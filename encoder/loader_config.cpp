@@ -1,9 +1,9 @@
 #include "loader_config.h"
 
+#include "channeldb/ascii_text.h"
 #include "channeldb/quoted_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -23,10 +23,7 @@ std::string_view trim(std::string_view text) {
 }
 
 std::string lower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
+    return channeldb::asciiLowered(text);
 }
 
 class Parser {

@@ -1,8 +1,14 @@
 #include "platform/com_port_name.h"
 
-#include <cctype>
-
 namespace bv3::platform {
+
+namespace {
+
+// Port names are ASCII whatever the user's language: the C library's tolower and isdigit follow
+// the host's locale (a Turkish one does not lower 'I' to 'i'), so they are not used here.
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+}  // namespace
 
 std::optional<int> comPortNumber(const std::string& name) {
     // "Com" and one to three digits.
@@ -10,7 +16,7 @@ std::optional<int> comPortNumber(const std::string& name) {
         return std::nullopt;
     }
     for (std::size_t i = 0; i < 3; ++i) {
-        if (std::tolower(static_cast<unsigned char>(name[i])) != "com"[i]) {
+        if (asciiLower(name[i]) != "com"[i]) {
             return std::nullopt;
         }
     }
@@ -19,7 +25,7 @@ std::optional<int> comPortNumber(const std::string& name) {
     }
     int n = 0;
     for (std::size_t i = 3; i < name.size(); ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(name[i]))) {
+        if (name[i] < '0' || name[i] > '9') {
             return std::nullopt;
         }
         n = n * 10 + (name[i] - '0');

@@ -10,12 +10,14 @@
 //   bv3-host LIBRARY about | idle | exports
 #include <dlfcn.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -71,7 +73,18 @@ bool lookUpAll(void* handle, Entries& e) {
 }
 
 // The editor passes bytes and a 32-bit identifier; the command line gives decimal or 0x-hex.
-std::uint32_t number(const char* text) { return static_cast<std::uint32_t>(std::strtoul(text, nullptr, 0)); }
+// Parsed in ASCII, never through the locale's strtoul; a text that is no number gives 0.
+std::uint32_t number(const char* text) {
+    std::string_view digits(text);
+    int base = 10;
+    if (digits.starts_with("0x") || digits.starts_with("0X")) {
+        digits.remove_prefix(2);
+        base = 16;
+    }
+    std::uint32_t value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value, base);
+    return value;
+}
 std::uint8_t byte(const char* text) { return static_cast<std::uint8_t>(number(text)); }
 
 int usage() {

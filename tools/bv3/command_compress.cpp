@@ -3,10 +3,10 @@
 #include "bv3/command_registry.h"
 #include "bv3/compress_failure.h"
 #include "bv3/compress_progress.h"
+#include "channeldb/ascii_text.h"
 #include "compress/lzrw1.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 #include <string>
 
@@ -21,7 +21,7 @@ struct CompressOptions {
 };
 
 bv3::compress::TCompressMode modeNamed(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    name = bv3::channeldb::asciiLowered(name);
     return name == "fast"   ? bv3::compress::TCompressMode::Fast
            : name == "auto" ? bv3::compress::TCompressMode::Auto
                             : bv3::compress::TCompressMode::Good;

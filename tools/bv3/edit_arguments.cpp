@@ -2,12 +2,12 @@
 
 #include "bv3/command_registry.h"
 #include "bv3/number_text.h"
+#include "channeldb/ascii_text.h"
 #include "edit/edit_error.h"
 #include "edit/receiver_text.h"
 #include "edit/service_operations.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace bv3::cli {
 
@@ -63,7 +63,7 @@ std::size_t operandRow(const OptionText& given, const std::string& text, const e
                 return row;
             }
         }
-        refuseOperand(given, std::string("the list has no ") + what + " named \"" + name + "\"");
+        refuseOperand(given, std::string("the list has no ") + what + " named \"" + text.substr(1) + "\"");
     };
     switch (table) {
         case RowTable::Providers:
@@ -113,8 +113,7 @@ edit::ServiceGroup operandGroup(const OptionText& given, const std::string& text
 }
 
 bool operandBool(const OptionText& given, const std::string& text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    const std::string lower = channeldb::asciiLowered(text);
     if (lower == "true" || lower == "1" || lower == "on") {
         return true;
     }

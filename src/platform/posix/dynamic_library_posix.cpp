@@ -6,19 +6,22 @@
 #include <dlfcn.h>
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 namespace bv3::platform {
 
 namespace {
 
+// File name suffixes are ASCII: compared without the locale's case mapping, which a Turkish
+// locale makes differ for 'I' (".DLL" must match ".dll" under every locale).
+char asciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool endsWithIgnoringCase(const std::string& text, const std::string& suffix) {
     if (text.size() < suffix.size()) {
         return false;
     }
     return std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        return asciiLower(a) == asciiLower(b);
     });
 }
 
