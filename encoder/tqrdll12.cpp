@@ -6,22 +6,42 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
-// Returns 0 when the image was written, 1 when not; the reason goes to stderr because the
-// entry has no other channel for it (the driver does not read the result; it checks that the
-// output was written).
+namespace {
+
+// The reason the last call on this thread wrote nothing. The entry's result is all the maker's
+// signature carries, so a driver that knows this library asks for the reason afterwards; the
+// driver calls both on one thread, and two hosts building at once each get their own.
+thread_local std::string lastFailure;
+
+int fail(std::string reason) {
+    std::fprintf(stderr, "tqrdll12: %s\n", reason.c_str());
+    lastFailure = std::move(reason);
+    return 1;
+}
+
+}  // namespace
+
+// Returns 0 when the image was written, 1 when not; the reason goes to stderr and to
+// EncodeQDFFailure.
 extern "C" BV3_LIBRARY_EXPORT int BV3_LIBRARY_ENTRY EncodeQDF(const char* configPath, const char* outputPath) {
     try {
+        lastFailure.clear();
         if (configPath == nullptr || outputPath == nullptr) {
-            std::fputs("tqrdll12: EncodeQDF needs a configuration and an output path\n", stderr);
-            return 1;
+            return fail("EncodeQDF needs a configuration and an output path");
         }
         bv3::qdf::encodeQdfFile(configPath, outputPath);
         return 0;
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "tqrdll12: %s\n", failure.what());
+        return fail(failure.what());
     } catch (...) {
-        std::fputs("tqrdll12: unexpected failure\n", stderr);
+        return fail("unexpected failure");
     }
-    return 1;
+}
+
+// Why the last EncodeQDF on this thread wrote nothing; "" after a call that wrote its image.
+// Valid until the next EncodeQDF on this thread.
+extern "C" BV3_LIBRARY_EXPORT const char* BV3_LIBRARY_ENTRY EncodeQDFFailure() {
+    return lastFailure.c_str();
 }

@@ -4,12 +4,14 @@
 #include "qdf_encoder.h"
 #include "qdf_reader.h"
 #include "qdf_test_support.h"
+#include "qdfbuild/encoder_call.h"
 #include "qdfbuild/loader_config_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 #include <cstring>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -124,6 +126,30 @@ TEST_F(QdfEncoderTest, TheBuiltLibraryEncodesThroughItsEntry) {
     // Nothing of the format or the engine leaks out of the library.
     EXPECT_EQ(library.symbol("_ZN3bv33qdf13encodeQdfFileERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEES8_"),
               nullptr);
+}
+
+// Why the encoder wrote nothing reaches the driver, and from it the message the user sees,
+// not only the encoder's stderr (which a windowed host shows nobody).
+TEST_F(QdfEncoderTest, TheEncodersReasonReachesTheBuildsMessage) {
+    const std::string libraryPath = std::string(BV3_BINARY_DIR) + "/lib/libtqrdll12.so";
+    bv3::platform::DynamicLibrary library(libraryPath);
+    void* entryAddress = library.symbol("EncodeQDF");
+    void* reasonAddress = library.symbol("EncodeQDFFailure");
+    ASSERT_NE(entryAddress, nullptr);
+    ASSERT_NE(reasonAddress, nullptr);
+    int (*entry)(const char*, const char*) = nullptr;
+    const char* (*reason)() = nullptr;
+    std::memcpy(&entry, &entryAddress, sizeof entry);
+    std::memcpy(&reason, &reasonAddress, sizeof reason);
+    EXPECT_EQ(entry("absent.cfg", "other.qdf"), 1);
+    EXPECT_NE(std::string(reason()).find("absent.cfg"), std::string::npos) << reason();
+    EXPECT_EQ(entry("qorda.cfg", "out.qdf"), 0);
+    EXPECT_STREQ(reason(), "");
+
+    { std::ofstream("bad.cfg") << "[header\nID=1\nE_ID=2\nVer=3\nColour=red\n]\n"; }
+    const std::string told = bv3::qdfbuild::callEncoder(libraryPath, "bad.cfg", "bad.qdf");
+    EXPECT_NE(told.find("unknown key \"colour\""), std::string::npos) << told;
+    EXPECT_FALSE(fs::exists("bad.qdf"));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ set(bv3_dll_exports "1:GetIRDModel;2:V3QnfToQnf;3:QnfToV3Qnf;4:DownloadData;5:Up
 if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   set(bv3_machine i386)
   string(REPLACE ";" ":ret;" bv3_dll_returns "GetIRDModel;V3QnfToQnf;QnfToV3Qnf;DownloadData;UploadSystemID;UploadData;RawToQnf;QnfToQDF;VYRAbout:ret")
-  set(bv3_encoder_returns "EncodeQDF@8:ret $0x8")
+  set(bv3_encoder_returns "EncodeQDF@8:ret $0x8;EncodeQDFFailure@0:ret")
 else()
   set(bv3_machine x86-64)
   set(bv3_dll_returns "")
@@ -25,7 +25,7 @@ add_test(NAME windows.export_table
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/check_windows_exports.cmake)
 add_test(NAME windows.encoder_export_table
          COMMAND ${CMAKE_COMMAND} -DLIBRARY=$<TARGET_FILE:tqrdll12> -DOBJDUMP=${BV3_OBJDUMP} -DDLL_NAME=tqrdll12.dll
-                 -DEXPORTS=1:EncodeQDF -DMACHINE=${bv3_machine} "-DRETURNS=${bv3_encoder_returns}"
+                 "-DEXPORTS=1:EncodeQDF;2:EncodeQDFFailure" -DMACHINE=${bv3_machine} "-DRETURNS=${bv3_encoder_returns}"
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/check_windows_exports.cmake)
 # "abi": the checks that need no Wine, which run on every machine (scripts/test-windows.sh).
 set_tests_properties(windows.export_table windows.encoder_export_table PROPERTIES LABELS "unit;abi")

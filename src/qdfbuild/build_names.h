@@ -11,5 +11,7 @@ inline constexpr char loaderConfigName[] = "qorda.cfg";
 // The receiver maker's encoder; the platform loader maps the name to its own spelling.
 inline constexpr char encoderLibraryName[] = "tqrdll12.dll";
 inline constexpr char encoderEntryName[] = "EncodeQDF";
+// Our stand-in's second entry: why its last call wrote nothing. The maker's library lacks it.
+inline constexpr char encoderFailureEntryName[] = "EncodeQDFFailure";
 
 }  // namespace bv3::qdfbuild

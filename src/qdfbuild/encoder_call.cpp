@@ -8,7 +8,21 @@
 
 namespace bv3::qdfbuild {
 
-void callEncoder(const std::string& libraryName, const std::string& configPath, const std::string& outputPath) {
+namespace {
+
+// The loader hands out an object address; an entry is a function. memcpy is the conversion
+// that every compiler accepts without a warning.
+template <class Entry>
+Entry entryAt(void* address) {
+    Entry entry = nullptr;
+    static_assert(sizeof entry == sizeof address);
+    std::memcpy(&entry, &address, sizeof entry);
+    return entry;
+}
+
+}  // namespace
+
+std::string callEncoder(const std::string& libraryName, const std::string& configPath, const std::string& outputPath) {
     platform::DynamicLibrary library = [&] {
         try {
             return platform::DynamicLibrary(libraryName);
@@ -22,13 +36,14 @@ void callEncoder(const std::string& libraryName, const std::string& configPath, 
         throw QdfBuildError("cannot build the download image \"" + outputPath + "\": the encoder library \"" +
                             libraryName + "\" (" + library.fileName() + ") has no entry " + encoderEntryName);
     }
-    // The loader hands out an object address; the entry is a function. memcpy is the
-    // conversion that every compiler accepts without a warning.
-    EncodeQdfEntry entry = nullptr;
-    static_assert(sizeof entry == sizeof address);
-    std::memcpy(&entry, &address, sizeof entry);
-    entry(configPath.c_str(), outputPath.c_str());
+    entryAt<EncodeQdfEntry>(address)(configPath.c_str(), outputPath.c_str());
+    std::string reason;
+    if (void* failureAddress = library.symbol(encoderFailureEntryName)) {
+        const char* text = entryAt<EncodeQdfFailureEntry>(failureAddress)();
+        reason = text != nullptr ? text : "";
+    }
     library.close();
+    return reason;
 }
 
 }  // namespace bv3::qdfbuild
