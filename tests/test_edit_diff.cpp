@@ -150,7 +150,7 @@ TEST(ListDiff, ProvidersNetworksAntennasAndTheMenu) {
     // The providers' rows shifted: only the services of the removed provider changed.
     for (const ServiceChange& c : diff.services.changed) {
         ASSERT_EQ(c.fields.size(), 1u) << c.service.name;
-        EXPECT_EQ(c.fields[0].before, "\"Vantage Group\"");
+        EXPECT_EQ(c.fields[0].before, "Vantage Group");
     }
     EXPECT_FALSE(diff.services.changed.empty());
     const std::string text = diffText(diff);
@@ -214,6 +214,36 @@ TEST(ListDiff, LatinNamesComeOutAsUtf8AndLongSectionsAreCut) {
     EXPECT_THAT(diffText(diffLists(a, b), {.limit = 0}), Not(HasSubstr("... and")));
     EXPECT_EQ(menuTimeText(-130), "-1:30");
     EXPECT_EQ(menuTimeText(5), "0:05");
+}
+
+// Names are in the receiver's character set, so 0x80 is the euro sign (never the control
+// character U+0080); JSON gives each value as what it is: a name a plain string, a number a
+// number, no provider or no channel number null.
+TEST(ListDiff, NamesInTheReceiversCharacterSetAndJsonValuesOfTheirOwnKind) {
+    channeldb::ChannelDatabase a = sampleList().database();
+    channeldb::ChannelDatabase b = a;
+    b.services[0].svcName = "A\x80" "B\x9F";
+    b.services[1].providerIndex = (a.services[1].providerIndex + 1) % a.providerCount;
+    b.services[2].channelNumber = 0;
+    b.services[3].svcNibble = static_cast<std::uint8_t>((a.services[3].svcNibble + 1) % 16);
+    b.menu.menuValue1 = static_cast<std::uint8_t>(a.menu.menuValue1 + 1);
+    b.providers[a.services[1].providerIndex].provName = "Kestrel \x80";
+    const ListDiff diff = diffLists(a, b);
+    const std::string euroB = "A\xE2\x82\xAC" "B\xC5\xB8";  // "A€BŸ" in UTF-8
+    EXPECT_THAT(diffText(diff), HasSubstr("\"" + euroB + "\""));
+    EXPECT_THAT(diffText(diff), HasSubstr("to \"Kestrel \xE2\x82\xAC\""));
+    const std::string json = diffJson(diff);
+    EXPECT_THAT(json, HasSubstr("\"to\": \"" + euroB + "\""));
+    EXPECT_THAT(json, Not(HasSubstr("\\u0080")));
+    EXPECT_THAT(json, Not(HasSubstr("\\\"")));  // no name inside quotes of its own
+    EXPECT_TRUE(std::regex_search(json, std::regex("\"field\": \"provider\", \"old\": \"[^\"\\\\]+\", \"new\": \"")))
+        << json;
+    EXPECT_TRUE(std::regex_search(json, std::regex("\"field\": \"channel number\", \"old\": [0-9]+, \"new\": null")))
+        << json;
+    EXPECT_TRUE(std::regex_search(json, std::regex("\"field\": \"value\", \"old\": [0-9]+, \"new\": [0-9]+\\}")))
+        << json;
+    EXPECT_TRUE(std::regex_search(json, std::regex("\\{\"number\": 1, \"old\": [0-9]+, \"new\": [0-9]+\\}")))
+        << json;
 }
 
 TEST(ListBackups, NamedByTimeAndModelListedNewestFirstAndPrunedToTheNewest) {

@@ -12,12 +12,12 @@ namespace diffsupport {
 
 using channeldb::ChannelDatabase;
 
-std::string providerName(const ChannelDatabase& db, std::uint32_t row) {
-    return row < db.providerCount ? "\"" + db.providers[row].provName + "\"" : "none";
+std::optional<std::string> providerName(const ChannelDatabase& db, std::uint32_t row) {
+    return row < db.providerCount ? std::optional(db.providers[row].provName) : std::nullopt;
 }
 
-std::string networkName(const ChannelDatabase& db, std::uint32_t row) {
-    return row < db.networkCount ? "\"" + db.networks[row].netName + "\"" : "none";
+std::optional<std::string> networkName(const ChannelDatabase& db, std::uint32_t row) {
+    return row < db.networkCount ? std::optional(db.networks[row].netName) : std::nullopt;
 }
 
 std::string tsText(const ChannelDatabase& db, std::uint32_t row) {

@@ -22,16 +22,23 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace bv3::edit {
 
-// One field that differs, as the editor shows it.
+// What a changed value is, so that each report gives it its own way: a name is quoted in the
+// text and a string in JSON, a number is a JSON number.
+enum class ValueKind : std::uint8_t { Text, Number, Name };
+
+// One field that differs, as the editor shows it. Names are the lists' Windows-1252 bytes; a
+// value left empty is none (no provider, no network, no channel number).
 struct FieldChange {
     std::string field;  // "provider", "TS", "flag 3", "value", "channel number", ...
-    std::string before;
-    std::string after;
+    std::optional<std::string> before;
+    std::optional<std::string> after;
+    ValueKind kind = ValueKind::Text;
 };
 
 // A service and its place: group 0 video, 1 audio; position in its list counted from 1.
@@ -105,6 +112,7 @@ struct MenuChange {
     std::size_t number = 0;  // 1 .. 44
     std::string before;
     std::string after;  // value 5 as a time of day, [-]H:MM
+    ValueKind kind = ValueKind::Number;  // Text for the time of day
 };
 
 struct ListDiff {

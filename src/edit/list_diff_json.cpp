@@ -9,9 +9,9 @@ namespace bv3::edit {
 
 namespace {
 
-std::string jsonString(std::string_view latin1) {
+std::string jsonString(std::string_view name) {
     std::string out = "\"";
-    for (const char c : difftext::utf8(latin1)) {
+    for (const char c : difftext::utf8(name)) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -32,6 +32,10 @@ class Object {
 public:
     Object& text(const char* key, std::string_view value) { return raw(key, jsonString(value)); }
     Object& number(const char* key, std::size_t value) { return raw(key, std::to_string(value)); }
+    // A changed value: null for none, a number as a number, any other value as a string.
+    Object& value(const char* key, const std::optional<std::string>& value, ValueKind kind) {
+        return raw(key, !value ? "null" : kind == ValueKind::Number ? *value : jsonString(*value));
+    }
     Object& raw(const char* key, const std::string& json) {
         body_ += (body_.empty() ? "" : ", ") + jsonString(key) + ": " + json;
         return *this;
@@ -68,7 +72,7 @@ const char* kindName(ChangeKind kind) {
 
 std::string fields(const std::vector<FieldChange>& changes) {
     return array(changes, [](const FieldChange& f) {
-        return Object().text("field", f.field).text("old", f.before).text("new", f.after).str();
+        return Object().text("field", f.field).value("old", f.before, f.kind).value("new", f.after, f.kind).str();
     });
 }
 
@@ -155,7 +159,11 @@ std::string diffJson(const ListDiff& diff) {
                .raw("antennas", array(diff.antennas, record))
                .raw("menu", array(diff.menu,
                                   [](const MenuChange& m) {
-                                      return Object().number("number", m.number).text("old", m.before).text("new", m.after).str();
+                                      return Object()
+                                          .number("number", m.number)
+                                          .value("old", m.before, m.kind)
+                                          .value("new", m.after, m.kind)
+                                          .str();
                                   }))
                .str() +
            "\n";

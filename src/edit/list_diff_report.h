@@ -1,7 +1,7 @@
 #pragma once
 // The texts of a list comparison: a short report grouped under headings, for a terminal or a
-// window; a one-line summary; and one JSON object for programs. Names are the lists' Latin-1
-// bytes, given out as UTF-8.
+// window; a one-line summary; and one JSON object for programs. Names are the lists'
+// Windows-1252 bytes, given out as UTF-8.
 
 #include "edit/list_diff.h"
 

@@ -49,9 +49,9 @@ void pairByKey(Pairing& pairing, std::vector<bool>& secondTaken, std::size_t sec
     }
 }
 
-// The name of the provider (network) a row names, or "none" for a row the table does not hold.
-std::string providerName(const channeldb::ChannelDatabase& db, std::uint32_t row);
-std::string networkName(const channeldb::ChannelDatabase& db, std::uint32_t row);
+// The name of the provider (network) a row names, or none for a row the table does not hold.
+std::optional<std::string> providerName(const channeldb::ChannelDatabase& db, std::uint32_t row);
+std::optional<std::string> networkName(const channeldb::ChannelDatabase& db, std::uint32_t row);
 // A TS as the editor shows it: "row: long A / long B", or "none".
 std::string tsText(const channeldb::ChannelDatabase& db, std::uint32_t row);
 

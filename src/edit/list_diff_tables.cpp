@@ -11,7 +11,7 @@ using channeldb::ChannelDatabase;
 
 void compareNumber(std::vector<FieldChange>& fields, const char* field, std::int64_t before, std::int64_t after) {
     if (before != after) {
-        fields.push_back({field, std::to_string(before), std::to_string(after)});
+        fields.push_back({field, std::to_string(before), std::to_string(after), ValueKind::Number});
     }
 }
 
@@ -92,7 +92,8 @@ std::vector<RecordChange> diffTransportStreams(const ChannelDatabase& first, con
         compareNumber(fields, "word C", a.tsWordC, b.tsWordC);
         // A renamed network is reported once, under Networks, not on each of its TS.
         if (!sameRecord(networkPairs, a.networkIndex, second.networkCount, b.networkIndex)) {
-            fields.push_back({"network", networkName(first, a.networkIndex), networkName(second, b.networkIndex)});
+            fields.push_back(
+                {"network", networkName(first, a.networkIndex), networkName(second, b.networkIndex), ValueKind::Name});
         }
         compareNumber(fields, "long A", a.tsLongA, b.tsLongA);
         compareNumber(fields, "long B", a.tsLongB, b.tsLongB);
@@ -146,7 +147,8 @@ std::vector<MenuChange> diffMenu(const ChannelDatabase& first, const ChannelData
             continue;
         }
         if (k == 4) {  // value 5, the time of day
-            changes.push_back({k + 1, menuTimeText(first.menu.menuValue5), menuTimeText(second.menu.menuValue5)});
+            changes.push_back({k + 1, menuTimeText(first.menu.menuValue5), menuTimeText(second.menu.menuValue5),
+                               ValueKind::Text});
         } else {
             changes.push_back({k + 1, std::to_string(a[k]), std::to_string(b[k])});
         }

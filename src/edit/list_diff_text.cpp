@@ -17,10 +17,18 @@ std::string place(const ServicePlace& s) {
     return std::string(serviceListName(s.group)) + " " + std::to_string(s.position);
 }
 
+std::string valueText(const std::optional<std::string>& value, ValueKind kind) {
+    if (!value) {
+        return "none";
+    }
+    return kind == ValueKind::Name ? quote(*value) : utf8(*value);
+}
+
 std::string fieldsText(const std::vector<FieldChange>& fields) {
     std::string text;
     for (const FieldChange& f : fields) {
-        text += (text.empty() ? "" : "; ") + f.field + " " + utf8(f.before) + " -> " + utf8(f.after);
+        text += (text.empty() ? "" : "; ") + f.field + " " + valueText(f.before, f.kind) + " -> " +
+                valueText(f.after, f.kind);
     }
     return text;
 }

@@ -3,6 +3,7 @@
 #include "channeldb/qnf_check.h"
 #include "channeldb/qnf_writer.h"
 #include "edit/favourite_reading.h"
+#include "edit/receiver_text.h"
 
 #include <string>
 #include <unordered_map>
@@ -17,7 +18,7 @@ using channeldb::favouriteListsPerGroup;
 using channeldb::ListTable;
 
 std::string quoted(const std::string& name) {
-    return "\"" + name + "\"";
+    return "\"" + utf8FromReceiverText(name) + "\"";
 }
 
 }  // namespace

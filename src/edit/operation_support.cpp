@@ -2,6 +2,7 @@
 
 #include "channeldb/qnf_names.h"
 #include "edit/edit_error.h"
+#include "edit/receiver_text.h"
 
 #include <algorithm>
 
@@ -50,8 +51,8 @@ void checkName(std::string_view name, const std::string& what) {
     }
 }
 
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+std::string quoted(std::string_view name) {
+    return "\"" + utf8FromReceiverText(name) + "\"";
 }
 
 std::string plural(std::size_t count, const char* one, const char* many) {

@@ -33,7 +33,8 @@ std::vector<std::size_t> checkedSelection(const channeldb::ChannelDatabase& db, 
 // the file or switch sections there). what names the name's owner in the message.
 void checkName(std::string_view name, const std::string& what);
 
-std::string quoted(std::string_view text);
+// A name of the list (the receiver's character set) in quotes, as UTF-8 for a message.
+std::string quoted(std::string_view name);
 std::string plural(std::size_t count, const char* one, const char* many);
 
 }  // namespace bv3::edit::support

@@ -4,6 +4,7 @@
 #include "bv3/command_registry.h"
 #include "bv3/list_editing.h"
 #include "edit/duplicates.h"
+#include "edit/receiver_text.h"
 
 #include <iostream>
 #include <memory>
@@ -27,7 +28,7 @@ void printGroups(const edit::ChannelList& list, const std::vector<edit::Duplicat
         std::cout << " ";
         for (const std::size_t row : group.rows) {
             const auto& s = db.services[row];
-            std::cout << " " << row << " \"" << s.svcName << "\" (TS " << s.tsIndex << ")";
+            std::cout << " " << row << " \"" << bv3::edit::utf8FromReceiverText(s.svcName) << "\" (TS " << s.tsIndex << ")";
         }
         std::cout << '\n';
     }
