@@ -26,6 +26,9 @@ class NoFlushOperations final : public FileSystemOperations {
 public:
     int syncFile(std::FILE*) override { return 0; }
     int replace(const fs::path& from, const fs::path& to) override { return systemFileOperations().replace(from, to); }
+    int placeNew(const fs::path& from, const fs::path& to) override {
+        return systemFileOperations().placeNew(from, to);
+    }
     int syncFolder(const fs::path&) override { return 0; }
 };
 

@@ -18,6 +18,11 @@
 #include <fstream>
 #include <regex>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace bv3::edit {
 namespace {
 
@@ -278,6 +283,95 @@ TEST(ListBackups, NamedByTimeAndModelListedNewestFirstAndPrunedToTheNewest) {
     // A backup is the list, compressed.
     EXPECT_TRUE(diffLists(ChannelList::fromFile(entries[0].path, 4).database(), list.database()).same());
 }
+
+// A clock set back names a new backup as older than the rest; the backups' own times still put
+// it last made, so pruning removes the oldest, never the one just received, and no more than
+// the count says.
+TEST(ListBackups, PruningFollowsTheOrderTheBackupsWereMadeWhateverTheClock) {
+    testing::EditFolder folder;
+    const std::string dir = folder / "backups";
+    ChannelList list = sampleList();
+    const auto now = std::chrono::system_clock::now();
+    std::vector<std::string> earlier;
+    for (int i = 0; i < 4; ++i) {
+        earlier.push_back(saveBackup(list, dir, now + std::chrono::seconds(i)));
+        // These were made while the clock ran a year ahead of where it is now.
+        std::filesystem::last_write_time(earlier.back(), std::filesystem::file_time_type::clock::now() +
+                                                             std::chrono::hours(24 * 365) + std::chrono::seconds(i));
+    }
+    const std::string received = saveBackup(list, dir, now - std::chrono::hours(24 * 365));
+    auto entries = listBackups(dir);
+    ASSERT_EQ(entries.size(), 5u);
+    EXPECT_EQ(entries[0].path, received);
+    EXPECT_EQ(pruneBackups(dir, 3, received), 2u);
+    entries = listBackups(dir);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].path, received);
+    EXPECT_EQ(entries[1].path, earlier[3]);
+    EXPECT_EQ(entries[2].path, earlier[2]);
+
+    // The one just written stays even when its time says it is the oldest (a file copied in
+    // with an old time): the next oldest goes in its place, and only as many as the count says.
+    std::filesystem::last_write_time(received, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    EXPECT_EQ(pruneBackups(dir, 2, received), 1u);
+    entries = listBackups(dir);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_TRUE(std::filesystem::exists(received));
+    EXPECT_TRUE(std::filesystem::exists(earlier[3]));
+    EXPECT_EQ(pruneBackups(dir, 5, received), 0u);
+}
+
+#ifndef _WIN32
+// Two processes (the editor receiving, bv3 send --backup) back up the same second at once:
+// each must keep its own file under its own name. Many rounds in one case, each bounded,
+// because one round catches the race only sometimes.
+TEST(ListBackups, TwoProcessesBackingUpInTheSameSecondEachKeepTheirOwnFile) {
+    testing::EditFolder folder;
+    ChannelList lists[2] = {sampleList(), sampleList()};
+    renameService(lists[1], 0, "Second Process");
+    const auto when = std::chrono::system_clock::now();
+    for (int round = 0; round < 25; ++round) {
+        const std::string dir = folder / ("round" + std::to_string(round));
+        std::filesystem::create_directories(dir);
+        int start[2];
+        ASSERT_EQ(::pipe(start), 0);
+        pid_t children[2];
+        for (int c = 0; c < 2; ++c) {
+            children[c] = ::fork();
+            ASSERT_GE(children[c], 0);
+            if (children[c] == 0) {
+                ::close(start[1]);
+                char go = 0;
+                const bool started = ::read(start[0], &go, 1) == 0;  // both wait for the close
+                try {
+                    saveBackup(lists[c], dir, when);
+                } catch (...) {
+                    ::_exit(2);
+                }
+                ::_exit(started ? 0 : 3);
+            }
+        }
+        ::close(start[0]);
+        ::close(start[1]);  // both children go at once
+        for (const pid_t child : children) {
+            int status = 0;
+            // A child that hangs fails the suite by its time limit.
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+        }
+        const auto entries = listBackups(dir);
+        ASSERT_EQ(entries.size(), 2u) << "round " << round << ": one backup replaced the other";
+        std::vector<std::string> firstNames;
+        for (const auto& entry : entries) {
+            const auto backup = ChannelList::fromFile(entry.path, 4);
+            firstNames.push_back(backup.database().services[0].svcName);
+        }
+        std::sort(firstNames.begin(), firstNames.end());
+        EXPECT_EQ(firstNames, (std::vector<std::string>{lists[0].database().services[0].svcName, "Second Process"}))
+            << "round " << round;
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace bv3::edit

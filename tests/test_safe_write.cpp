@@ -168,6 +168,10 @@ public:
         calls.push_back("rename temporary '" + readFile(from) + "' over " + to.filename().string());
         return failing == "replace" ? EXDEV : systemFileOperations().replace(from, to);
     }
+    int placeNew(const fs::path& from, const fs::path& to) override {
+        calls.push_back("place temporary '" + readFile(from) + "' as new " + to.filename().string());
+        return failing == "placeNew" ? EXDEV : systemFileOperations().placeNew(from, to);
+    }
     int syncFolder(const fs::path& folder) override {
         calls.push_back("sync folder " + folder.filename().string() + " (target holds '" + readTarget() + "')");
         return failing == "syncFolder" ? EIO : systemFileOperations().syncFolder(folder);

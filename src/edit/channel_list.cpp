@@ -260,7 +260,7 @@ void ChannelList::saveQnf(const std::string& path) {
     notify({ChangeCause::Saved, {}, {}});
 }
 
-void ChannelList::saveContainer(const std::string& path, compress::TCompressMode mode) {
+std::vector<std::uint8_t> ChannelList::containerBytes(compress::TCompressMode mode) const {
     const std::string text = qnfText();
     compress::Tlzrw1 component;
     component.SetVisible(false);
@@ -273,9 +273,19 @@ void ChannelList::saveContainer(const std::string& path, compress::TCompressMode
     try {
         component.Compress();
     } catch (const std::exception& failure) {
+        throw EditError(std::string("the list cannot be compressed: ") + failure.what());
+    }
+    return out.Bytes();
+}
+
+void ChannelList::saveContainer(const std::string& path, compress::TCompressMode mode) {
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = containerBytes(mode);
+    } catch (const EditError& failure) {
         throw safewrite::SafeWriteError(path, failure.what());
     }
-    safewrite::writeFileSafely(path, std::span<const std::uint8_t>(out.Bytes()));
+    safewrite::writeFileSafely(path, std::span<const std::uint8_t>(bytes));
     forgetLoadFindings();
     savedSerial_ = history_.stateSerial();
     adoptLoaded(ListOrigin::Container, path);

@@ -82,6 +82,9 @@ public:
     void saveContainer(const std::string& path, compress::TCompressMode mode = compress::TCompressMode::Good);
     // The QNF text the list saves as.
     std::string qnfText() const;
+    // The list as saveContainer writes it, compressed in memory. Throws EditError when the
+    // compressor fails.
+    std::vector<std::uint8_t> containerBytes(compress::TCompressMode mode = compress::TCompressMode::Good) const;
 
     const channeldb::ChannelDatabase& database() const { return *state_.db; }
     std::uint8_t modelCode() const { return modelCode_; }

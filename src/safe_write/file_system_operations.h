@@ -22,6 +22,10 @@ public:
     // Renames from over to, replacing a file of that name. On Windows the rename is made
     // write-through, which also makes the folder's entry durable.
     virtual int replace(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Renames from to to only when no file has that name, in one step, so that of two
+    // processes claiming one name exactly one gets it: EEXIST when a file has it. Made
+    // write-through like replace().
+    virtual int placeNew(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
     // Forces a folder's entries to the disk (POSIX); nothing to do where replace() already did.
     virtual int syncFolder(const std::filesystem::path& folder) = 0;
 };

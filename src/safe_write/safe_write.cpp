@@ -189,6 +189,35 @@ void ReplacingFile::commit() {
     finished_ = true;
 }
 
+bool ReplacingFile::commitAsNew(const fs::path& newTarget) {
+    if (finished_) {
+        throw SafeWriteError(newTarget.string(), "the file is already closed");
+    }
+    if (inPlace_) {
+        throw SafeWriteError(newTarget.string(), "a file written in place cannot be given a new name");
+    }
+    if (file_ != nullptr) {
+        close();
+    }
+    const int placeError = fileOperations().placeNew(writingTo_, newTarget);
+    if (placeError == EEXIST) {
+        return false;
+    }
+    if (placeError != 0) {
+        target_ = newTarget.string();
+        fail(reasonOf(placeError));
+    }
+    finished_ = true;
+    target_ = newTarget.string();
+    const fs::path folder = newTarget.has_parent_path() ? newTarget.parent_path() : fs::path(".");
+    const int folderError = fileOperations().syncFolder(folder);
+    if (folderError != 0) {
+        throw SafeWriteError(target_, "the folder '" + folder.string() +
+                                          "' could not be flushed to the disk: " + reasonOf(folderError));
+    }
+    return true;
+}
+
 void ReplacingFile::discard() noexcept {
     if (finished_) {
         return;

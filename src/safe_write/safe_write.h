@@ -70,6 +70,12 @@ public:
     // close() unless done, then renames the file over the target. Throws SafeWriteError; the
     // temporary is then gone and the target untouched.
     void commit();
+    // close() unless done, then gives the file the name newTarget, a file of the temporary's
+    // folder, only if no file has that name yet: the check and the claim are one step, so of
+    // two processes claiming one name exactly one gets it. Returns false, the temporary kept
+    // for another name, when the name is taken. For a file that must never replace another
+    // (a backup). Throws SafeWriteError (the temporary is removed) on any other failure.
+    bool commitAsNew(const std::filesystem::path& newTarget);
     // Gives up: closes and removes the temporary (an in-place target is left as it is).
     // Later calls, and destruction, do nothing more.
     void discard() noexcept;

@@ -47,7 +47,7 @@ std::string ReceiverBackups::keep(const edit::ChannelList& received) {
     // The backup is a copy: saving makes a document clean and changes its origin.
     auto copy = edit::ChannelList::fromDatabase(received.database(), received.modelCode());
     const std::string path = edit::saveBackup(copy, folder_);
-    edit::pruneBackups(folder_, kept);
+    edit::pruneBackups(folder_, kept, path);
     return path;
 }
 

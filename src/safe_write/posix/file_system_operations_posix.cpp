@@ -20,6 +20,23 @@ public:
     int replace(const std::filesystem::path& from, const std::filesystem::path& to) override {
         return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
     }
+    int placeNew(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        // A hard link is made only where the name is free; the temporary's own name then goes.
+        if (::link(from.c_str(), to.c_str()) == 0) {
+            ::unlink(from.c_str());
+            return 0;
+        }
+        const int error = errno;
+        if (error != EPERM && error != ENOTSUP && error != EOPNOTSUPP && error != EMLINK) {
+            return error;
+        }
+        // A file system without hard links: Linux still renames without replacing.
+#ifdef RENAME_NOREPLACE
+        return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+#else
+        return error;
+#endif
+    }
     int syncFolder(const std::filesystem::path& folder) override {
         const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (descriptor < 0) {

@@ -25,6 +25,9 @@ int errorNumberOf(DWORD error) {
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
         return EACCES;
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+        return EEXIST;
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
         return ENOENT;
@@ -45,6 +48,11 @@ public:
     int replace(const std::filesystem::path& from, const std::filesystem::path& to) override {
         const BOOL moved =
             ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+        return moved ? 0 : errorNumberOf(::GetLastError());
+    }
+    int placeNew(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        // Without MOVEFILE_REPLACE_EXISTING the move fails where the name is taken.
+        const BOOL moved = ::MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH);
         return moved ? 0 : errorNumberOf(::GetLastError());
     }
     int syncFolder(const std::filesystem::path&) override {
