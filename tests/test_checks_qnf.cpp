@@ -96,9 +96,9 @@ const Case cases[] = {
     {"clean list, model 0", 0,
      [](QnfText& q) {
          smallList(q);
-         q.add(serviceLine('V', 0, 0, "Alpha", 1));
-         q.add(serviceLine('V', 1, 1, "Beta", 2));
-         q.add(serviceLine('A', 1, 0, "Gamma", 1));
+         q.add(serviceLine('V', 0, 0, "Alpha", 0));
+         q.add(serviceLine('V', 1, 1, "Beta", 0));
+         q.add(serviceLine('A', 1, 0, "Gamma", 0));
          return none();
      }},
     {"clean list with unnumbered services, model 4", 4,
@@ -116,13 +116,13 @@ const Case cases[] = {
     {"TS reference beyond the TS", 0,
      [](QnfText& q) {
          smallList(q);
-         q.add(serviceLine('V', 0, 0, "Alpha", 1));
-         return std::vector<Expect>{{E, q.add(serviceLine('V', 2, 0, "Beta", 2)), "refers to TS 2"}};
+         q.add(serviceLine('V', 0, 0, "Alpha", 0));
+         return std::vector<Expect>{{E, q.add(serviceLine('V', 2, 0, "Beta", 0)), "refers to TS 2"}};
      }},
     {"provider reference beyond the providers", 0,
      [](QnfText& q) {
          smallList(q);
-         return std::vector<Expect>{{E, q.add(serviceLine('A', 0, 7, "Beta", 2)), "refers to provider 7"}};
+         return std::vector<Expect>{{E, q.add(serviceLine('A', 0, 7, "Beta", 0)), "refers to provider 7"}};
      }},
     {"network reference beyond the networks", 0,
      [](QnfText& q) {
@@ -133,8 +133,8 @@ const Case cases[] = {
     {"references into empty tables", 0,
      [](QnfText& q) {
          q.add("[SERVICE]");
-         q.add(serviceLine('V', 0, 0, "Defaults", 1));
-         const std::size_t line = q.add(serviceLine('V', 1, 0, "Dangling", 2));
+         q.add(serviceLine('V', 0, 0, "Defaults", 0));
+         const std::size_t line = q.add(serviceLine('V', 1, 0, "Dangling", 0));
          q.add("[TS]");
          const std::size_t ts = q.add("1000\t1\t11156\t22000\t0\t3\t1\t3000");
          return std::vector<Expect>{{E, line, "refers to TS 1"}, {E, ts, "refers to network 1"}};
@@ -142,9 +142,9 @@ const Case cases[] = {
     {"audio before video", 0,
      [](QnfText& q) {
          smallList(q);
-         const std::size_t audio = q.add(serviceLine('A', 0, 0, "Radio", 1));
-         const std::size_t video = q.add(serviceLine('V', 0, 0, "Vision", 1));
-         q.add(serviceLine('V', 0, 0, "Vision 2", 2));
+         const std::size_t audio = q.add(serviceLine('A', 0, 0, "Radio", 0));
+         const std::size_t video = q.add(serviceLine('V', 0, 0, "Vision", 0));
+         q.add(serviceLine('V', 0, 0, "Vision 2", 0));
          return std::vector<Expect>{{W, video, "(line " + std::to_string(audio) + "); 2 video service(s)"}};
      }},
     {"more services than the banks of model 2", 2,
@@ -152,7 +152,7 @@ const Case cases[] = {
          smallList(q);
          std::size_t line = 0;
          for (int i = 0; i < 2185; ++i) {
-             line = q.add(serviceLine(i < 1100 ? 'V' : 'A', 0, 0, "S", 1));
+             line = q.add(serviceLine(i < 1100 ? 'V' : 'A', 0, 0, "S", 0));
          }
          return std::vector<Expect>{{E, line, "hold at most 2184"}};
      }},
@@ -161,7 +161,7 @@ const Case cases[] = {
          smallList(q);
          std::size_t line = 0;
          for (int i = 0; i < 2001; ++i) {
-             line = q.add(serviceLine('V', 0, 0, "S", 1));
+             line = q.add(serviceLine('V', 0, 0, "S", 0));
          }
          return std::vector<Expect>{{E, line, "the video list of model 0 has 2000 slots"}};
      }},
@@ -190,19 +190,23 @@ const Case cases[] = {
          smallList(q);
          q.add(serviceLine('V', 0, 0, "Loose", 0));
          std::size_t line = 0;
+         std::size_t first = 0;
          for (int i = 1; i <= 999; ++i) {
              line = q.add(serviceLine('V', 0, 0, "N", static_cast<std::uint32_t>(i)));
+             first = first != 0 ? first : line;
          }
-         return std::vector<Expect>{{E, line, "slot 999"}};
+         // Model 3 places by the number but keeps none.
+         return std::vector<Expect>{{E, line, "slot 999"}, {W, first, "keeps no channel numbers, so the receiver drops it (999 services"}};
      }},
     {"the same list under model 0 has no unnumbered slots", 0,
      [](QnfText& q) {
          smallList(q);
          q.add(serviceLine('V', 0, 0, "Loose", 0));
-         for (int i = 1; i <= 100; ++i) {
+         const std::size_t first = q.add(serviceLine('V', 0, 0, "N", 1));
+         for (int i = 2; i <= 100; ++i) {
              q.add(serviceLine('V', 0, 0, "N", static_cast<std::uint32_t>(i)));
          }
-         return none();
+         return std::vector<Expect>{{W, first, "model 0 keeps no channel numbers"}};
      }},
     {"names beyond the receiver's fields, model 0", 0,
      [](QnfText& q) {
@@ -212,8 +216,8 @@ const Case cases[] = {
          q.add("[PROVIDER]");
          const std::size_t provider = q.add("Provider with a long name");
          q.add("[SERVICE]");
-         q.add(serviceLine('V', 0, 0, "Nineteen characters", 1));
-         const std::size_t service = q.add(serviceLine('V', 0, 0, "Twenty characters!!!", 2));
+         q.add(serviceLine('V', 0, 0, "Nineteen characters", 0));
+         const std::size_t service = q.add(serviceLine('V', 0, 0, "Twenty characters!!!", 0));
          return std::vector<Expect>{{W, service, "keeps 19: \"Twenty characters!!\""},
                                     {W, network, "has 20 characters"},
                                     {W, provider, "has 25 characters"}};
@@ -221,8 +225,8 @@ const Case cases[] = {
     {"names beyond the receiver's fields, model 2", 2,
      [](QnfText& q) {
          smallList(q);
-         q.add(serviceLine('V', 0, 0, std::string(29, 'x'), 1));
-         return std::vector<Expect>{{W, q.add(serviceLine('V', 0, 0, std::string(30, 'y'), 2)), "keeps 29"}};
+         q.add(serviceLine('V', 0, 0, std::string(29, 'x'), 0));
+         return std::vector<Expect>{{W, q.add(serviceLine('V', 0, 0, std::string(30, 'y'), 0)), "keeps 29"}};
      }},
     {"duplicate channel numbers, model 4", 4,
      [](QnfText& q) {
@@ -235,12 +239,66 @@ const Case cases[] = {
          return std::vector<Expect>{{W, second, "\"First\" (line " + std::to_string(first)},
                                     {W, radio, "channel number 8"}};
      }},
-    {"duplicate channel numbers are not kept by model 0", 0,
+    {"duplicate channel numbers are not kept by model 0, the numbers are dropped", 0,
      [](QnfText& q) {
          smallList(q);
-         q.add(serviceLine('V', 0, 0, "First", 7));
+         const std::size_t first = q.add(serviceLine('V', 0, 0, "First", 7));
          q.add(serviceLine('V', 0, 0, "Second", 7));
+         return std::vector<Expect>{
+             {W, first, "\"First\" has channel number 7; model 0 keeps no channel numbers, so the receiver drops "
+                        "it (2 services come back with another number)"}};
+     }},
+    {"a 0-to-15 value model 2 does not keep", 2,
+     [](QnfText& q) {
+         smallList(q);
+         q.add(serviceLine('V', 0, 0, "Plain", 0));
+         const std::size_t first = q.add("V\t1\t2\t3\t4\t5\t9\tFALSE\tFALSE\tTRUE\t0\t0\tValued\t0");
+         q.add("A\t1\t2\t3\t4\t5\t15\tFALSE\tFALSE\tTRUE\t0\t0\tRadio\t0");
+         return std::vector<Expect>{
+             {W, first, "\"Valued\" has the 0-to-15 value 9; model 2 keeps no such value, so the receiver gets 0 (2 "
+                        "services"}};
+     }},
+    {"the same 0-to-15 value model 1 keeps", 1,
+     [](QnfText& q) {
+         smallList(q);
+         q.add("V\t1\t2\t3\t4\t5\t9\tFALSE\tFALSE\tTRUE\t0\t0\tValued\t0");
          return none();
+     }},
+    {"model 3 numbers the services of PDM itself", 3,
+     [](QnfText& q) {
+         smallList(q);
+         q.add("[PROVIDER]");
+         q.add("PDM");  // provider row 2
+         q.add("[SERVICE]");
+         q.add(serviceLine('V', 0, 2, "Own 1", 1));
+         q.add(serviceLine('V', 0, 0, "Other", 0));
+         const std::size_t renumbered = q.add(serviceLine('V', 0, 2, "Own 5", 5));
+         q.add(serviceLine('A', 0, 2, "Own radio 1", 1));
+         return std::vector<Expect>{{W, renumbered, "so the receiver numbers it 2 itself (1 service"}};
+     }},
+    {"an unnumbered service among numbered ones comes back last, model 4", 4,
+     [](QnfText& q) {
+         smallList(q);
+         q.add(serviceLine('V', 0, 0, "One", 1));
+         const std::size_t loose = q.add(serviceLine('V', 0, 0, "Loose", 0));
+         q.add(serviceLine('V', 0, 0, "Three", 3));
+         return std::vector<Expect>{{W, loose, "video service 2, \"Loose\", comes back from model 4 as video service 3"}};
+     }},
+    {"a list that would not read back from model 3", 3,
+     [](QnfText& q) {
+         smallList(q);
+         q.add(serviceLine('V', 0, 0, "Loose", 0));  // slot 999
+         std::size_t first = 0;
+         for (int i = 1; i <= 998; ++i) {
+             const std::size_t line = q.add(serviceLine('V', 0, 0, "N", static_cast<std::uint32_t>(i)));
+             first = first != 0 ? first : line;
+         }
+         // Placed on slot 1000; the receiver looks for the 1000th service on slot 999 first,
+         // finds "Loose" there again, and never reads this one.
+         const std::size_t late = q.add(serviceLine('V', 0, 0, "Late", 0));
+         return std::vector<Expect>{{E, late, "video service 1000, \"Late\", would not read back from model 3: the "
+                                              "receiver reads \"Loose\""},
+                                    {W, first, "keeps no channel numbers"}};
      }},
     {"favourite lists model 0 does not have", 0,
      [](QnfText& q) {
@@ -301,12 +359,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, ChannelListCase, ::testing::Range<std::size_t>(0
                          });
 
 TEST(ChannelListCheck, TheSampleListPassesForTheModelsWithFourFavouriteLists) {
-    for (const std::uint8_t model : {1, 4}) {
-        const CheckReport report = checkChannelListFile(std::string(BV3_SOURCE_DIR) + "/samples/channels.qnf", model);
-        EXPECT_TRUE(report.passed()) << describe(report);
-        EXPECT_GT(report.counts.videoServices, 0u);
-        EXPECT_GT(report.counts.favourites, 0u);
-    }
+    const std::string sample = std::string(BV3_SOURCE_DIR) + "/samples/channels.qnf";
+    const CheckReport report = checkChannelListFile(sample, 4);
+    EXPECT_TRUE(report.passed()) << describe(report);
+    EXPECT_GT(report.counts.videoServices, 0u);
+    EXPECT_GT(report.counts.favourites, 0u);
+    // Model 1 has the four favourite lists too, but keeps no channel numbers: the build
+    // drops the sample's, which is the one thing the check says.
+    const CheckReport model1 = checkChannelListFile(sample, 1);
+    ASSERT_EQ(model1.findings.size(), 1u) << describe(model1);
+    EXPECT_EQ(model1.findings[0].severity, Severity::Warning);
+    EXPECT_NE(model1.findings[0].message.find("model 1 keeps no channel numbers"), std::string::npos);
 }
 
 // The reader keeps the low-order bits of a number its field cannot hold (stored lists rely on
@@ -326,7 +389,8 @@ TEST(ChannelListCheck, ANumberItsFieldCannotHoldIsAnErrorSayingWhatTheReceiverGe
     const CheckReport report = checkChannelListText(q.text(), 4, "list.qnf");
     const std::vector<std::pair<std::size_t, std::string>> expected = {
         {antenna, "line " + std::to_string(antenna) +
-                      ", column 2: error: 99999999999 does not fit this field (0 to 4294967295); the receiver would get "
+                      ", column 2: error: 99999999999 does not fit this field (0 to 2147483647, or 4294967295 for not set); "
+                      "the receiver would get "
                       "4294967295"},
         {word, "line " + std::to_string(word) +
                    ", column 2: error: 70000 does not fit this field (0 to 65535); the receiver would get 4464"},
@@ -335,6 +399,8 @@ TEST(ChannelListCheck, ANumberItsFieldCannotHoldIsAnErrorSayingWhatTheReceiverGe
         {favourite, "line " + std::to_string(favourite) +
                         ", column 3: error: 70005 does not fit this field (0 to 65535); the receiver would get 4469"},
         {nibble, "its 0-to-15 value 99 does not fit; the receiver would get 3"},
+        // "Wide" has no number: model 4 places it from slot 100 on, after the numbered ones.
+        {word, "video service 1, \"Wide\", comes back from model 4 as video service 3"},
     };
     std::string all;
     for (const Finding& f : report.findings) {

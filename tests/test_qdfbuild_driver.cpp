@@ -257,6 +257,44 @@ TEST_F(QdfBuildTest, AChannelListTheReaderRefusesBuildsNothing) {
     expectNoTemporaries();
 }
 
+// What the list check calls an error would reach the receiver as another value than the list
+// says (a word of 70000 as 4464, an antenna number of 3000000000 as "not set") or not at all:
+// the build refuses it, naming it, before anything is written. A warning builds.
+TEST_F(QdfBuildTest, AListTheCheckCallsWrongBuildsNothingAndSaysWhy) {
+    const std::string list = channelList(2, "Kestrel");
+    struct Edit {
+        const char* from;
+        const char* to;
+        const char* reason;
+    };
+    const Edit edits[] = {
+        {"V\t100\t", "V\t70000\t", "70000 does not fit this field (0 to 65535); the receiver would get 4464"},
+        {"0\t4294967295\t", "0\t3000000000\t", "3000000000 does not fit this field (0 to 2147483647"},
+        {"\tFALSE\tFALSE\tTRUE\t0\t0\tKestrel 2", "\tFALSE\tFALSE\tTRUE\t5\t0\tKestrel 2", "refers to TS 5"},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.to);
+        std::string text = list;
+        const auto at = text.find(edit.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(edit.from).size(), edit.to);
+        try {
+            build(text, {.qdfPath = "out.qdf", .modelCode = 1});
+            ADD_FAILURE() << "built";
+        } catch (const QdfBuildError& refused) {
+            EXPECT_NE(std::string(refused.what()).find(edit.reason), std::string::npos) << refused.what();
+        }
+        EXPECT_FALSE(fs::exists(spyDirectory() / "calls.log"));
+        EXPECT_FALSE(fs::exists("out.qdf"));
+        expectNoTemporaries();
+    }
+    // A channel number model 1 drops is a warning: the build goes on.
+    std::string numbered = list;
+    numbered.replace(numbered.find("Kestrel 1\t0"), std::string("Kestrel 1\t0").size(), "Kestrel 1\t7");
+    EXPECT_NO_THROW(build(numbered, {.qdfPath = "out.qdf", .modelCode = 1}));
+    EXPECT_EQ(spyCalls().size(), 1u);
+}
+
 TEST_F(QdfBuildTest, AModelCodeThatNamesNoReceiverIsRefused) {
     for (const int model : {6, 200, 255}) {
         try {

@@ -80,6 +80,13 @@ struct ProviderRecord {
     bool operator==(const ProviderRecord&) const = default;
 };
 
+// The antenna number a channel list carries: its column is read as a signed 32-bit number, so
+// 1 to 2147483647 read back as written, and 0, all ones (4294967295) or anything the column
+// cannot take mean "never set" (all ones). The one range of the field, for the list check,
+// the editor and the build alike.
+inline constexpr std::uint32_t antennaLongLargest = 0x7FFFFFFFu;
+inline constexpr std::uint32_t antennaLongNotSet = 0xFFFFFFFFu;
+
 struct AntennaRecord {
     std::uint32_t antLong = 0;
     std::uint16_t antWordA = 0;

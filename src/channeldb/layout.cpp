@@ -85,6 +85,39 @@ const ModelRules& modelRulesFor(std::uint8_t modelCode) {
     }
 }
 
+std::vector<std::uint32_t> slotsInReadingOrder(const ModelRules& rules, std::uint32_t listSlots, std::size_t count,
+                                               const std::function<bool(std::uint32_t)>& occupied) {
+    std::vector<std::uint32_t> slots;
+    slots.reserve(count);
+    if (rules.listsSkipEmptySlots) {
+        // The n-th service is the n-th non-empty slot.
+        for (std::uint32_t s = 0; s < listSlots && slots.size() < count; ++s) {
+            if (occupied(s)) {
+                slots.push_back(s);
+            }
+        }
+    } else if (rules.firstUnnumberedSlot != 0) {
+        // Numbered services sit at their own position, the others from a fixed slot on.
+        std::uint32_t emptyBefore = 0;
+        for (std::uint32_t n = 0; n < count; ++n) {
+            if (occupied(n)) {
+                slots.push_back(n);
+                continue;
+            }
+            const std::uint32_t spare = rules.firstUnnumberedSlot + emptyBefore++;
+            if (spare >= listSlots) {
+                break;
+            }
+            slots.push_back(spare);
+        }
+    } else {
+        for (std::uint32_t n = 0; n < count; ++n) {
+            slots.push_back(n);
+        }
+    }
+    return slots;
+}
+
 const LayoutParameters& layoutFor(std::uint8_t modelCode) {
     switch (modelCode) {
         case 0:

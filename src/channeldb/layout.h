@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace bv3::channeldb {
 
@@ -82,6 +84,14 @@ struct ModelRules {
 
 // The rules of modelCode; codes above 5 get those of model 1, like their layout.
 const ModelRules& modelRulesFor(std::uint8_t modelCode);
+
+// The slots a receiver under rules takes the services of a list from, in list order: count
+// services (already clipped to the slots) from a list of listSlots slots, of which
+// occupied(s) tells which hold a service. Stops early where a service would need a slot past
+// the list. The image reader reads by it, and the list check uses it to see whether a list
+// comes back as it was built.
+std::vector<std::uint32_t> slotsInReadingOrder(const ModelRules& rules, std::uint32_t listSlots, std::size_t count,
+                                               const std::function<bool(std::uint32_t)>& occupied);
 
 // True for the models this system knows (0 to 5).
 constexpr bool isKnownModel(std::uint8_t modelCode) {

@@ -5,6 +5,7 @@
 #include "channeldb/layout.h"
 #include "channeldb/qnf_reader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <limits>
@@ -91,6 +92,7 @@ public:
         checkChannelNumbers();
         checkFavouriteLists();
         checkFourBitValues();
+        checkDroppedChannelNumbers();
         return std::move(findings_);
     }
 
@@ -171,6 +173,8 @@ private:
         for (std::uint8_t group = 0; group < 2; ++group) {
             const char* list = group == 0 ? "video" : "audio";
             std::vector<std::optional<std::size_t>> holder(layout_.listSlots);
+            std::vector<std::size_t> written;  // the list's rows in the order they are built
+            bool placed = true;
             std::uint32_t nextUnnumbered = firstUnnumbered;
             std::size_t n = 0;
             for (std::size_t row = 0; row < serviceRows(); ++row) {
@@ -186,6 +190,7 @@ private:
                             std::string("the ") + list + " list of model " + std::to_string(modelCode_) + " has " +
                                 std::to_string(layout_.listSlots) + " slots; " + list + " service " +
                                 quoted(s.svcName) + " would need slot " + std::to_string(slot));
+                    placed = false;
                     continue;
                 }
                 if (holder[slot]) {
@@ -194,10 +199,59 @@ private:
                                 std::to_string(slot) + ", which " + quoted(db_.services[*holder[slot]].svcName) + " (" +
                                 serviceName(*holder[slot]) + ") already holds: model " + std::to_string(modelCode_) +
                                 " puts services without a number from slot " + std::to_string(firstUnnumbered) + " on");
+                    placed = false;
                     continue;
                 }
                 holder[slot] = row;
+                written.push_back(row);
             }
+            if (placed) {
+                checkReadBack(list, holder, written);
+            }
+        }
+    }
+
+    // Whether the receiver, reading the list's slots its own way, finds the services in the
+    // order they were built. Under models 3, 4 and 5 a service without a number placed from the
+    // fixed slot on can stand where the reading looks for a numbered one: the list then comes
+    // back in another order (a warning: the build changes it), or with one service read twice
+    // and another lost (an error: the result would not read back).
+    void checkReadBack(const char* list, const std::vector<std::optional<std::size_t>>& holder,
+                       const std::vector<std::size_t>& written) {
+        const auto slots = slotsInReadingOrder(rules_, layout_.listSlots, written.size(),
+                                               [&](std::uint32_t s) { return holder[s].has_value(); });
+        constexpr std::size_t emptySlot = std::numeric_limits<std::size_t>::max();
+        std::vector<std::size_t> read;
+        for (const std::uint32_t s : slots) {
+            read.push_back(holder[s].value_or(emptySlot));
+        }
+        std::vector<std::size_t> sortedRead = read, sortedWritten = written;
+        std::sort(sortedRead.begin(), sortedRead.end());
+        std::sort(sortedWritten.begin(), sortedWritten.end());
+        const bool sameServices = sortedRead == sortedWritten;
+        for (std::size_t n = 0; n < written.size(); ++n) {
+            if (n < read.size() && read[n] == written[n]) {
+                continue;
+            }
+            const ServiceRecord& s = db_.services[written[n]];
+            const std::string position = std::string(list) + " service " + std::to_string(n + 1);
+            if (!sameServices) {
+                const std::string instead =
+                    n >= read.size() || read[n] == emptySlot
+                        ? std::string("an empty slot")
+                        : quoted(db_.services[read[n]].svcName) + " (" + serviceName(read[n]) + ")";
+                service(written[n], Severity::Error,
+                        position + ", " + quoted(s.svcName) + ", would not read back from model " +
+                            std::to_string(modelCode_) + ": the receiver reads " + instead +
+                            " in its place, and some services twice or not at all");
+            } else {
+                const auto back = std::find(read.begin(), read.end(), written[n]) - read.begin();
+                service(written[n], Severity::Warning,
+                        position + ", " + quoted(s.svcName) + ", comes back from model " + std::to_string(modelCode_) +
+                            " as " + list + " service " + std::to_string(back + 1) +
+                            ": a service without a number stands among the numbered ones");
+            }
+            return;
         }
     }
 
@@ -250,17 +304,90 @@ private:
     }
 
     // The service's 0-to-15 value is a byte in the list but four bits in the receiver, which
-    // models 1 and 4 keep and the others do not store at all.
+    // models 1 and 4 keep and the others do not store at all: there a value is dropped, and
+    // the list read back has 0.
     void checkFourBitValues() {
         const bool stored = rules_.keepsFourBitValue;
+        std::optional<std::size_t> firstDropped;
+        std::size_t dropped = 0;
         for (std::size_t row = 0; row < serviceRows(); ++row) {
             const unsigned value = db_.services[row].svcNibble;
             if (value > 15) {
                 service(row, Severity::Error,
                         "its 0-to-15 value " + std::to_string(value) + " does not fit; the receiver would get " +
                             std::to_string(stored ? value & 0x0Fu : 0u));
+            } else if (!stored && value != 0) {
+                firstDropped = firstDropped.value_or(row);
+                ++dropped;
             }
         }
+        if (firstDropped) {
+            const ServiceRecord& s = db_.services[*firstDropped];
+            service(*firstDropped, Severity::Warning,
+                    "service " + quoted(s.svcName) + " has the 0-to-15 value " + std::to_string(s.svcNibble) +
+                        "; model " + std::to_string(modelCode_) + " keeps no such value, so the receiver gets 0 (" +
+                        std::to_string(dropped) + (dropped == 1 ? " service" : " services") + " with a value)");
+        }
+    }
+
+    // The channel number the receiver gives a service when the list is read back: its own under
+    // the models that keep it; under model 3 the services of the provider "PDM" are numbered by
+    // the receiver, 1, 2, ... in each list; every other service comes back without one.
+    std::vector<std::uint16_t> numbersReadBack() const {
+        std::vector<std::uint16_t> numbers(serviceRows(), 0);
+        if (rules_.keepsChannelNumber) {
+            for (std::size_t row = 0; row < numbers.size(); ++row) {
+                numbers[row] = db_.services[row].channelNumber;
+            }
+            return numbers;
+        }
+        if (!rules_.numbersPdmServices) {
+            return numbers;
+        }
+        std::size_t pdm = 0;
+        while (pdm < std::min<std::size_t>(db_.providerCount, db_.providers.size()) &&
+               db_.providers[pdm].provName != "PDM") {
+            ++pdm;
+        }
+        if (pdm == std::min<std::size_t>(db_.providerCount, db_.providers.size())) {
+            return numbers;
+        }
+        std::uint16_t next[2] = {1, 1};
+        for (std::size_t row = 0; row < numbers.size(); ++row) {
+            const ServiceRecord& s = db_.services[row];
+            if (s.providerIndex == pdm) {
+                numbers[row] = next[s.serviceKind == 0 ? 0 : 1]++;
+            }
+        }
+        return numbers;
+    }
+
+    // Channel numbers the build drops (the models that keep none) or that the receiver
+    // replaces by its own: the list read back has other numbers than the text.
+    void checkDroppedChannelNumbers() {
+        if (rules_.keepsChannelNumber) {
+            return;
+        }
+        const auto back = numbersReadBack();
+        std::optional<std::size_t> first;
+        std::size_t changed = 0;
+        for (std::size_t row = 0; row < back.size(); ++row) {
+            if (db_.services[row].channelNumber != back[row]) {
+                first = first.value_or(row);
+                ++changed;
+            }
+        }
+        if (!first) {
+            return;
+        }
+        const ServiceRecord& s = db_.services[*first];
+        service(*first, Severity::Warning,
+                "service " + quoted(s.svcName) + " has channel number " + std::to_string(s.channelNumber) +
+                    "; model " + std::to_string(modelCode_) + " keeps no channel numbers, so the receiver " +
+                    (back[*first] == 0 ? std::string("drops it")
+                                       : "numbers it " + std::to_string(back[*first]) + " itself") +
+                    " (" + std::to_string(changed) + (changed == 1 ? " service" : " services") +
+                    " come back with another number)");
     }
 
     void checkFavouriteLists() {

@@ -261,7 +261,9 @@ private:
         // 4294967295) is not the "no value" the fallback stands for, unless it is that value.
         if (!antLong && outOfRange_ != nullptr && isDecimalNumber(antLongText) &&
             !isAllOnesDecimal(antLongText)) {
-            outOfRange_->push_back({lines_.lineNumber(), column_, quotedText(antLongText), "0 to 4294967295",
+            outOfRange_->push_back({lines_.lineNumber(), column_, quotedText(antLongText),
+                                    "0 to " + std::to_string(antennaLongLargest) + ", or " +
+                                        std::to_string(antennaLongNotSet) + " for not set",
                                     std::to_string(a.antLong)});
         }
         integerColumn(a.antWordA);

@@ -104,32 +104,9 @@ private:
         auto slot = [&](std::size_t s) { return getComplementedLong(area_, listOffset + 4 + 4 * s); };
         std::vector<std::uint32_t> addresses;
         addresses.reserve(count);
-        if (rules_.listsSkipEmptySlots) {
-            // The n-th service is the n-th non-empty slot.
-            for (std::size_t s = 0; s < layout_.listSlots && addresses.size() < count; ++s) {
-                if (slot(s) != 0) {
-                    addresses.push_back(slot(s));
-                }
-            }
-        } else if (rules_.firstUnnumberedSlot != 0) {
-            // Numbered services sit at their own position, the others from a fixed slot on.
-            std::size_t emptyBefore = 0;
-            for (std::size_t n = 0; n < count; ++n) {
-                const std::uint32_t own = slot(n);
-                if (own != 0) {
-                    addresses.push_back(own);
-                    continue;
-                }
-                const std::size_t spare = rules_.firstUnnumberedSlot + emptyBefore++;
-                if (spare >= layout_.listSlots) {
-                    break;
-                }
-                addresses.push_back(slot(spare));
-            }
-        } else {
-            for (std::size_t n = 0; n < count; ++n) {
-                addresses.push_back(slot(n));
-            }
+        for (const std::uint32_t s : slotsInReadingOrder(rules_, layout_.listSlots, count,
+                                                         [&](std::uint32_t s) { return slot(s) != 0; })) {
+            addresses.push_back(slot(s));
         }
         return addresses;
     }

@@ -149,7 +149,8 @@ const std::vector<Entry<AntennaRecord>>& antennaEntries() {
             number<&A::antByteD>("antByteD", "Byte D", "Antenna byte D: a receiver value", true),
             name<A>("antName", "The antenna's name", channeldb::antennaNameLength),
         };
-        e[0].field.blank = 0xFFFFFFFFu;
+        e[0].field.max = channeldb::antennaLongLargest;
+        e[0].field.blank = channeldb::antennaLongNotSet;
         return e;
     }();
     return entries;

@@ -2,6 +2,7 @@
 
 #include "channeldb/channel_database.h"
 #include "channeldb/layout.h"
+#include "channeldb/qnf_check.h"
 #include "channeldb/qnf_reader.h"
 #include "channeldb/raw_writer.h"
 #include "qdfbuild/build_names.h"
@@ -27,13 +28,42 @@ struct ReceiverImages {
     std::vector<std::uint8_t> service;
 };
 
+// What the list check calls an error is what the receiver's images cannot hold as the list
+// says (a number its field cannot take, a reference to no row, a list that would not read
+// back): the image would give the receiver another list than the one checked, so the build
+// refuses it, naming the first error.
+void refuseUnbuildableList(const channeldb::ChannelDatabase& database, const QdfBuildSettings& settings,
+                           const std::vector<channeldb::NumberOutOfRange>& outOfRange) {
+    std::vector<channeldb::Finding> errors;
+    for (const channeldb::NumberOutOfRange& number : outOfRange) {
+        errors.push_back(channeldb::outOfRangeFinding(number));
+    }
+    for (channeldb::Finding& finding : channeldb::checkChannelList(database, settings.modelCode)) {
+        if (finding.severity == channeldb::Severity::Error) {
+            errors.push_back(std::move(finding));
+        }
+    }
+    if (errors.empty()) {
+        return;
+    }
+    const std::size_t more = errors.size() - 1;
+    throw QdfBuildError("cannot build the download image \"" + settings.qdfPath + "\": the channel list \"" +
+                        settings.qnfName + "\" holds what model " + std::to_string(settings.modelCode) +
+                        " cannot take as it is: " + channeldb::formatFinding(errors.front()) +
+                        (more == 0 ? std::string()
+                                   : " (and " + std::to_string(more) + (more == 1 ? " more error" : " more errors") +
+                                         ")"));
+}
+
 // The layout half of steps 4 and 5: both images exist in memory before the first file is
 // written, so a channel list the writer refuses leaves nothing behind.
-ReceiverImages layOutChannelList(const channeldb::ChannelDatabase& database, const QdfBuildSettings& settings) {
+ReceiverImages layOutChannelList(const channeldb::ChannelDatabase& database, const QdfBuildSettings& settings,
+                                 const std::vector<channeldb::NumberOutOfRange>& outOfRange = {}) {
     if (database.serviceCount() == 0 && !settings.allowEmpty) {
         throw QdfBuildError("cannot build the download image \"" + settings.qdfPath + "\": the channel list \"" +
                             settings.qnfName + "\" holds no services, and the image would empty the receiver");
     }
+    refuseUnbuildableList(database, settings, outOfRange);
     return {channeldb::buildConfigImage(database, settings.configVariant, settings.modelCode),
             channeldb::buildServiceImage(database, settings.modelCode)};
 }
@@ -78,6 +108,7 @@ void encodeImages(const ReceiverImages& images, const std::filesystem::path& wor
                   const QdfBuildSettings& settings, const std::function<void()>& closeInput) {
     std::exception_ptr encoderFailure;
     bool outputWritten = false;
+    std::string encoderReason;
     {
         BuildTemporaries temporaries(workFolder, {loaderConfigName, configImageName, serviceImageName});
         temporaries.refuseExisting();
@@ -90,7 +121,7 @@ void encodeImages(const ReceiverImages& images, const std::filesystem::path& wor
 
         const OutputWitness output(settings.qdfPath);
         try {
-            callEncoder(settings.encoderLibrary, temporaries.pathOf(loaderConfigName), settings.qdfPath);
+            encoderReason = callEncoder(settings.encoderLibrary, temporaries.pathOf(loaderConfigName), settings.qdfPath);
         } catch (const QdfBuildError&) {
             // The steps after the call still run as after a call; the failure is told at the end.
             encoderFailure = std::current_exception();
@@ -105,8 +136,11 @@ void encodeImages(const ReceiverImages& images, const std::filesystem::path& wor
         std::rethrow_exception(encoderFailure);
     }
     if (!outputWritten) {
+        // The encoder's own reason (a configuration it refused, a disk that is full) is what
+        // the user can act on; without it the message only says that nothing was written.
         throw QdfBuildError("the encoder \"" + settings.encoderLibrary +
-                            "\" returned without writing the download image \"" + settings.qdfPath + "\"");
+                            "\" returned without writing the download image \"" + settings.qdfPath + "\"" +
+                            (encoderReason.empty() ? "" : ": " + encoderReason));
     }
 }
 
@@ -116,8 +150,9 @@ void runQdfBuild(std::istream& qnf, const QdfBuildSettings& settings, const std:
     refuseSettings(settings, {});
     // The database is several hundred kilobytes: it lives on the heap for the build only.
     auto database = std::make_unique<channeldb::ChannelDatabase>();
-    channeldb::readQnf(qnf, *database, settings.qnfName);
-    const ReceiverImages images = layOutChannelList(*database, settings);
+    std::vector<channeldb::NumberOutOfRange> outOfRange;
+    channeldb::readQnf(qnf, *database, settings.qnfName, channeldb::MenuLine::required, &outOfRange);
+    const ReceiverImages images = layOutChannelList(*database, settings, outOfRange);
     encodeImages(images, {}, settings, closeInput);
 }
 

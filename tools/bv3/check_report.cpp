@@ -79,9 +79,17 @@ void refuseUnrepresentableList(const std::string& qnfPath, std::uint8_t modelCod
         const std::string text = channeldb::readQnfText(qnfPath);
         const auto db = std::make_unique<channeldb::ChannelDatabase>();
         std::istringstream in(text);
-        channeldb::readQnf(in, *db, qnfPath);
+        // A number its field cannot hold is read as another value: the build refuses it as
+        // the check does, rather than send the receiver what the text does not say.
+        std::vector<channeldb::NumberOutOfRange> outOfRange;
+        channeldb::readQnf(in, *db, qnfPath, channeldb::MenuLine::required, &outOfRange);
+        for (const channeldb::NumberOutOfRange& number : outOfRange) {
+            report.findings.push_back(channeldb::outOfRangeFinding(number));
+        }
         const channeldb::QnfLineMap lines = channeldb::mapQnfLines(text);
-        report.findings = channeldb::checkChannelList(*db, modelCode, &lines);
+        for (channeldb::Finding& finding : channeldb::checkChannelList(*db, modelCode, &lines)) {
+            report.findings.push_back(std::move(finding));
+        }
     } catch (const channeldb::ConversionError&) {
         return;
     }
