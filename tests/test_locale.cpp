@@ -32,7 +32,7 @@ protected:
 
 TEST_P(UnderLocale, TheEncoderReadsTheDriversConfigurationKeys) {
     const std::string text = bv3::qdfbuild::formatLoaderConfig(0x12345678u, 4, "Config.raw", "Service.raw");
-    ASSERT_NE(text.find("ID="), std::string::npos) << "the driver writes the key in capitals";
+    ASSERT_NE(text.find("\tID\t"), std::string::npos) << "the driver writes the key in capitals";
     const auto config = bv3::qdf::parseLoaderConfig(text, "qorda.cfg");
     EXPECT_EQ(config.header.firstId, 0x12345000u);
     EXPECT_EQ(config.data.size(), 3u);
