@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -345,7 +346,8 @@ TEST(ListBackups, TwoProcessesBackingUpInTheSameSecondEachKeepTheirOwnFile) {
                 const bool started = ::read(start[0], &go, 1) == 0;  // both wait for the close
                 try {
                     saveBackup(lists[c], dir, when);
-                } catch (...) {
+                } catch (const std::exception& failure) {
+                    std::fprintf(stderr, "backup failed: %s\n", failure.what());
                     ::_exit(2);
                 }
                 ::_exit(started ? 0 : 3);
@@ -357,7 +359,8 @@ TEST(ListBackups, TwoProcessesBackingUpInTheSameSecondEachKeepTheirOwnFile) {
             int status = 0;
             // A child that hangs fails the suite by its time limit.
             ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "round " << round << ": status " << status;
         }
         const auto entries = listBackups(dir);
         ASSERT_EQ(entries.size(), 2u) << "round " << round << ": one backup replaced the other";
