@@ -203,8 +203,10 @@ TEST(EditDocument, NumbersTheLoadedTextGaveButItsFieldsCannotHoldAreErrorsUntilS
 TEST(EditDocument, TheModelDecidesTheFindingsButIsNoEdit) {
     ChannelList list = sampleList(4);
     EXPECT_TRUE(list.findings().empty());
-    list.setModelCode(0);  // models 0, 2, 3, 5 have only favourite list 0
-    EXPECT_EQ(list.findings().size(), 2u);
+    // Models 0, 2, 3, 5 have only favourite list 0 (two lists lost) and drop the 0-to-15
+    // values; model 0 keeps no channel numbers either.
+    list.setModelCode(0);
+    EXPECT_EQ(list.findings().size(), 4u);
     EXPECT_FALSE(list.canUndo());
     EXPECT_FALSE(list.isDirty());
     EXPECT_THROW(list.setModelCode(6), EditError);

@@ -69,6 +69,17 @@ TEST(EditFields, OutOfRangeIsRefusedByNameAndRangeWithTheListUnchanged) {
     EXPECT_THROW(parseFieldNumber(list.database(), byteA, "12x"), EditError);
     EXPECT_THROW(parseFieldNumber(list.database(), byteA, "99999999999999999999999"), EditError);
     EXPECT_EQ(parseFieldNumber(list.database(), byteA, " 0x1f "), 0x1Fu);
+    // The antenna number has the list's range, not the record's 32 bits: 3000000000 would be
+    // read back from the list as "not set".
+    const RecordField& antLong = recordField(RecordType::Antenna, "antLong");
+    try {
+        parseFieldNumber(list.database(), antLong, "3000000000");
+        FAIL() << "3000000000 does not read back";
+    } catch (const EditError& refused) {
+        EXPECT_STREQ(refused.what(), "Long: 3000000000 is out of range (0 to 2147483647; empty: not set)");
+    }
+    EXPECT_EQ(parseFieldNumber(list.database(), antLong, "2147483647"), 2147483647u);
+    EXPECT_EQ(parseFieldNumber(list.database(), antLong, "4294967295"), 0xFFFFFFFFu);
 }
 
 // An emptied cell is the field's "none": no channel number, an antenna never set.

@@ -32,15 +32,18 @@ endif()
 run(2 check ${WORK}/upload.raw --model 4)
 
 # Channel lists: the sample holds for model 4; under model 0 its favourite lists 1 to 3 are
-# not built, so the check fails with warnings, and qnf2raw builds it with a one-line warning.
+# not built and its 0-to-15 values and channel numbers are dropped, so the check fails with
+# warnings, and qnf2raw builds it with a one-line warning.
 run(0 check ${SAMPLE} --model 4)
 expect("${last_output}" "QNF channel list, model 4")
 expect("${last_output}" "all checks hold")
 run(1 check ${SAMPLE} --model 0)
 expect("${last_output}" "line [0-9]+: warning: favourite list 0/1")
-expect("${last_output}" "0 errors, 2 warnings")
+expect("${last_output}" "warning: service [^\n]* has the 0-to-15 value [0-9]+; model 0 keeps no such value")
+expect("${last_output}" "warning: service [^\n]* has channel number [0-9]+; model 0 keeps no channel numbers, so the receiver drops it \\(60 services")
+expect("${last_output}" "0 errors, 4 warnings")
 run(0 qnf2raw ${SAMPLE} ${WORK}/Config.raw ${WORK}/Service.raw --variant 0 --model 0)
-expect("${last_error}" "^bv3: warning: [^\n]*channels.qnf: favourite list 0/1 has 3 entries[^\n]*\\(line [0-9]+\\); 1 more warning, 'bv3 check [^\n]* --model 0' lists them\n$")
+expect("${last_error}" "^bv3: warning: [^\n]*channels.qnf: favourite list 0/1 has 3 entries[^\n]*\\(line [0-9]+\\); 3 more warnings, 'bv3 check [^\n]* --model 0' lists them\n$")
 
 # A list whose references the images cannot represent is refused by qnf2raw, make-upload and qnf2qdf,
 # with the file, the reason and the line; nothing is written.
