@@ -20,7 +20,8 @@ std::string reasonOf(int error) {
 }
 
 // Eight hex digits no other writer of this process or another is likely to pick: two
-// processes writing the same target must not share a temporary.
+// processes writing the same target must not share a temporary. Fresh randomness goes into
+// every name: two processes forked from one parent share its seed and its count.
 std::string uniqueSuffix() {
     static std::atomic<std::uint32_t> serial{0};
     static const std::uint32_t seed = [] {
@@ -28,7 +29,8 @@ std::string uniqueSuffix() {
         return static_cast<std::uint32_t>(device()) ^
                static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     }();
-    std::uint32_t value = seed + 0x9E3779B9u * ++serial;
+    std::random_device device;
+    std::uint32_t value = (seed ^ static_cast<std::uint32_t>(device())) + 0x9E3779B9u * ++serial;
     value ^= value >> 16;
     value *= 0x85EBCA6Bu;
     value ^= value >> 13;
