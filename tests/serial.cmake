@@ -11,6 +11,7 @@ bv3_add_test_suite(NAME test_serial LABELS unit QUIET
                            ${CMAKE_CURRENT_SOURCE_DIR}/test_serial_translation.cpp
                            ${CMAKE_CURRENT_SOURCE_DIR}/test_serial_ui_thread.cpp
                            ${CMAKE_CURRENT_SOURCE_DIR}/test_serial_wait.cpp
+                           ${CMAKE_CURRENT_SOURCE_DIR}/test_platform_console.cpp
                    LIBS bv3::serial bv3::platform_posix util)
 
 bv3_add_test_suite(NAME test_serial_qt LABELS unit QT_OFFSCREEN

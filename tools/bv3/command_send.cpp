@@ -9,9 +9,8 @@
 #include "edit/list_backups.h"
 #include "edit/list_diff.h"
 #include "edit/list_diff_report.h"
+#include "platform/folder_access.h"
 #include "qdfbuild/qdf_build.h"
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <iostream>
@@ -42,7 +41,7 @@ void checkBackupFolder(const std::string& folder) {
         throw CommandFailure("--backup " + folder + ": cannot create the folder: " + error.message() +
                              "; nothing was sent");
     }
-    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    if (!bv3::platform::canCreateFilesIn(folder)) {
         throw CommandFailure("--backup " + folder + ": the folder cannot be written; nothing was sent");
     }
 }

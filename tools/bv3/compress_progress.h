@@ -5,8 +5,7 @@
 
 #include "bv3/progress_mode.h"
 #include "compress/lzrw1.h"
-
-#include <unistd.h>
+#include "platform/console.h"
 
 #include <chrono>
 #include <cstdint>
@@ -32,7 +31,7 @@ public:
         const auto size = std::filesystem::file_size(inputPath, error);
         const bool large = !error && size >= largeInput;
         const bool running = mode == ProgressMode::Always || (mode == ProgressMode::Auto && large &&
-                                                             ::isatty(STDERR_FILENO) == 1);
+                                                             platform::errorOutputIsTerminal());
         component.SetVisible(true);
         if (running) {
             component.OnProgress = [this](const compress::TCompressProgress& progress) { Draw(progress); };

@@ -4,11 +4,13 @@
 #include "bv3/bash_completion.h"
 #include "bv3/command_registry.h"
 #include "bv3_version.h"
+#include "platform/console.h"
 
 #include <exception>
 #include <iostream>
 
 int main(int argc, char** argv) {
+    bv3::platform::prepareConsole();
     CLI::App app{"bv3 - channel lists, receiver images and transfers for the Brevora V3 receiver", "bv3"};
     app.require_subcommand(1);
     app.set_version_flag("--version", "bv3 " BV3_VERSION);

@@ -1,6 +1,7 @@
 #include "bv3/terminal_progress.h"
 
-#include <unistd.h>
+#include "platform/console.h"
+
 #include <cstdio>
 
 namespace bv3::cli {
@@ -24,7 +25,7 @@ std::string formatRate(double bytesPerSecond) {
 }
 
 TerminalProgress::TerminalProgress(ProgressMode mode)
-    : terminal_(mode == ProgressMode::Always || (mode == ProgressMode::Auto && ::isatty(STDERR_FILENO) == 1)),
+    : terminal_(mode == ProgressMode::Always || (mode == ProgressMode::Auto && platform::errorOutputIsTerminal())),
       quiet_(mode == ProgressMode::Quiet),
       started_(std::chrono::steady_clock::now()) {}
 

@@ -3,6 +3,7 @@
 #include "bv3/command_registry.h"
 #include "bv3/gui_loader.h"
 #include "bv3/terminal_progress.h"
+#include "platform/console.h"
 #include "platform/inline_ui_thread.h"
 #include "serial/open_failure_hint.h"
 #include "transfer/download_session.h"
@@ -10,8 +11,6 @@
 #include "transfer/transfer_texts.h"
 #include "transfer/upload_session.h"
 
-#include <atomic>
-#include <csignal>
 #include <optional>
 
 namespace bv3::cli {
@@ -19,27 +18,6 @@ namespace bv3::cli {
 namespace {
 
 using namespace std::chrono_literals;
-
-std::atomic<bool> interrupted{false};
-
-extern "C" void onInterrupt(int) {
-    interrupted = true;
-}
-
-// Ctrl-C cancels the transfer like the dialog's Cancel button, for the life of the object.
-class InterruptGuard {
-public:
-    InterruptGuard() {
-        interrupted = false;
-        previous_ = std::signal(SIGINT, onInterrupt);
-    }
-    ~InterruptGuard() { std::signal(SIGINT, previous_); }
-    InterruptGuard(const InterruptGuard&) = delete;
-    InterruptGuard& operator=(const InterruptGuard&) = delete;
-
-private:
-    void (*previous_)(int);
-};
 
 // The dialog's lines on one terminal line: the status and retry lines as the status, the
 // block counter beside the bar. A reported failure is kept for the command to raise.
@@ -123,7 +101,8 @@ void runOnTerminal(Session& session, serial::TComm& comm, TerminalView& view, pl
     };
     // The port's notifications may start as soon as it is open.
     ui.turn(0ms, started);
-    InterruptGuard guard;
+    // Ctrl-C cancels the transfer like the dialog's Cancel button.
+    platform::InterruptGuard guard;
     bool running = true;
     while (running) {
         ui.turn(20ms, [&] {
@@ -147,7 +126,7 @@ void runOnTerminal(Session& session, serial::TComm& comm, TerminalView& view, pl
                 running = false;
                 return;
             }
-            if (interrupted) {
+            if (platform::InterruptGuard::requested()) {
                 session.cancel();
                 comm.Close();
                 throw CommandFailure("cancelled");
