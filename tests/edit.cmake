@@ -18,7 +18,8 @@ if(CMAKE_CROSSCOMPILING)
   add_test(NAME test_edit COMMAND test_edit --gtest_brief=1)
   set_tests_properties(test_edit PROPERTIES LABELS unit TIMEOUT 300)
 else()
-  gtest_discover_tests(test_edit DISCOVERY_MODE PRE_TEST PROPERTIES LABELS unit TIMEOUT 120)
+  gtest_discover_tests(test_edit DISCOVERY_MODE PRE_TEST)
+  bv3_set_discovered_properties(test_edit unit "" 120 FALSE)
 endif()
 
 # The bv3 verbs on the core, end to end on the sample (bv3 is a Linux tool).
