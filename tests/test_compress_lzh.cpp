@@ -7,10 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace bv3::compress {
@@ -176,7 +179,10 @@ std::uint64_t fnv1a(const Bytes& bytes) {
 // points at depends on the exact shape of the search trees, and a search that finds other
 // matches still restores every byte, so the round trip alone would not notice a change.
 TEST_P(LzhRoundTrip, EncodesToTheSameCodeAsEver) {
-    EXPECT_EQ(fnv1a(lzhEncode(GetParam().input)), GetParam().codeDigest);
+    for (const unsigned processors : {1u, 2u}) {
+        SCOPED_TRACE(processors);
+        EXPECT_EQ(fnv1a(lzhEncode(GetParam().input, processors)), GetParam().codeDigest);
+    }
 }
 
 // Random bytes are all literals, so 40000 of them take the root weight past 0x8000: encoder
@@ -225,7 +231,7 @@ Bytes pickedWords(std::size_t count) {
 // The encoder reads its input in rounds of 16384 positions plus the 59 bytes the last of them
 // looks ahead, and searches with two finders from 16384 bytes on. Inputs that end just before,
 // at and after those lengths code as they always have, whether the source hands over runs of
-// 4096 bytes or short uneven ones.
+// 4096 bytes or short uneven ones, and whether one finder or two search them.
 TEST(LzhEncoder, AnInputEndingAtAnyRoundsEdgeCodesAsEver) {
     const struct {
         std::size_t length;
@@ -234,9 +240,10 @@ TEST(LzhEncoder, AnInputEndingAtAnyRoundsEdgeCodesAsEver) {
                  {16443, 0xCA8B6482904EB5F3}, {16444, 0x1F1156822FAE1694}, {32827, 0x5CD990BAD640B621},
                  {32828, 0x5873F75F2E2E5923}, {65595, 0x9C7949BE5AD73581}, {200000, 0xC341F1BA44C3559A}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.length);
+      for (const unsigned processors : {1u, 2u}) {
+        SCOPED_TRACE(testing::Message() << c.length << " bytes, " << processors << " processors");
         const Bytes input = pickedWords(c.length);
-        EXPECT_EQ(fnv1a(lzhEncode(input)), c.codeDigest);
+        EXPECT_EQ(fnv1a(lzhEncode(input, processors)), c.codeDigest);
 
         std::size_t next = 0;
         std::size_t calls = 0;
@@ -252,8 +259,10 @@ TEST(LzhEncoder, AnInputEndingAtAnyRoundsEdgeCodesAsEver) {
             return static_cast<std::uint16_t>(buffer.size());
         };
         TLZH engine;
+        engine.SetSearchProcessors(processors);
         EXPECT_EQ(engine.EncodeStream(source, sink), static_cast<std::int32_t>(c.length));
         EXPECT_EQ(fnv1a(code), c.codeDigest);
+      }
     }
 }
 
@@ -284,6 +293,7 @@ TEST(LzhEncoder, ACallbackThatThrowsMidRunEndsItAndTheEngineCodesAgain) {
             return static_cast<std::uint16_t>(buffer.size());
         };
         TLZH engine;
+        engine.SetSearchProcessors(2);
         EXPECT_THROW(engine.EncodeStream(source, sink), std::runtime_error);
         failing = false;
         next = 0;
@@ -292,6 +302,48 @@ TEST(LzhEncoder, ACallbackThatThrowsMidRunEndsItAndTheEngineCodesAgain) {
         EXPECT_EQ(code, lzhEncode(input));
     }
 }
+
+#ifdef __linux__
+// The threads of this process, as the kernel lists them.
+std::size_t threadCount() {
+    return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                                  std::filesystem::directory_iterator()));
+}
+
+// A second finder on a processor the process does not have only adds switching: the engine
+// starts its thread only when told the process may use two processors, and ends it with the run.
+TEST(LzhEncoder, TheSecondFinderRunsOnlyWhereTheCallerGivesItAProcessor) {
+    const Bytes input = pickedWords(100000);
+    for (const unsigned processors : {0u, 1u, 2u, 64u}) {
+        SCOPED_TRACE(processors);
+        std::size_t before = 0;
+        std::size_t during = 0;
+        std::size_t next = 0;
+        auto source = [&](std::span<std::uint8_t> buffer) -> std::uint16_t {
+            if (next == 0) {
+                before = threadCount();  // the search starts after the first bytes are in
+            } else if (next > 50000) {
+                during = std::max(during, threadCount());
+            }
+            const std::size_t run = std::min(buffer.size(), input.size() - next);
+            std::copy_n(input.begin() + static_cast<std::ptrdiff_t>(next), run, buffer.begin());
+            next += run;
+            return static_cast<std::uint16_t>(run);
+        };
+        auto sink = [](std::span<const std::uint8_t> buffer) { return static_cast<std::uint16_t>(buffer.size()); };
+        TLZH engine;
+        engine.SetSearchProcessors(processors);
+        engine.EncodeStream(source, sink);
+        EXPECT_EQ(during, processors >= 2 ? before + 1 : before);
+        // A joined thread leaves the kernel's list a moment after the join returns.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (threadCount() > before && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(threadCount(), before);
+    }
+}
+#endif
 
 TEST(LzhDecoder, ATruncatedCodeReadsZeroBitsAndStillGivesTheCount) {
     const Bytes input = testdata::channelText(20000);

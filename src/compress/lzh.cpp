@@ -162,8 +162,8 @@ namespace {
 // smaller by that much).
 class EncodingRun {
 public:
-    EncodingRun(Tables& tables, TLzhReadProc& source, BitWriter& out)
-        : model_(tables.model), tables_(*tables.encoder), source_(source), out_(out) {}
+    EncodingRun(Tables& tables, TLzhReadProc& source, BitWriter& out, unsigned processors)
+        : model_(tables.model), tables_(*tables.encoder), source_(source), out_(out), processors_(processors) {}
 
     // Codes the whole input; returns its length.
     std::int64_t Run() {
@@ -218,7 +218,8 @@ private:
     void StartSearch(RoundBuffers& buffers) {
         const std::span<const std::uint8_t> sample(buffers.bytes.data(), static_cast<std::size_t>(held_));
         const auto first = sample.first(static_cast<std::size_t>(std::min<std::int64_t>(held_, lookahead)));
-        const Match atZero = tables_.search.Start(first, sample, !ended_ || held_ >= splitFrom);
+        const bool split = processors_ > 1 && (!ended_ || held_ >= splitFrom);
+        const Match atZero = tables_.search.Start(first, sample, split);
         buffers.found[tables_.search.HolderOf(held_ > 0 ? buffers.bytes[0] : 0)][0] = atZero;
     }
 
@@ -247,6 +248,7 @@ private:
     EncoderTables& tables_;
     TLzhReadProc& source_;
     BitWriter& out_;
+    unsigned processors_;
     bool ended_ = false;
     std::int64_t base_ = 0;  // the input position of the current round's first byte
     std::int64_t held_ = 0;  // the bytes its buffers hold
@@ -265,7 +267,7 @@ std::int32_t TLZH::EncodeStream(TLzhReadProc source, TLzhWriteProc sink, std::in
     }
     BitWriter out(sink);
     tables_->model.Reset();
-    EncodingRun run(*tables_, source, out);
+    EncodingRun run(*tables_, source, out, searchProcessors_);
     bytesRead_ = static_cast<std::int32_t>(run.Run());
     out.FlushBits();
     bytesWritten_ = out.bytesWritten;
@@ -300,7 +302,7 @@ TLZH::DecodeEnd TLZH::DecodeStream(std::int32_t count, TLzhReadProc source, TLzh
     return DecodeEnd{in.BytesDelivered(), in.BitsUsed(), in.BufferedBitsAreZero()};
 }
 
-std::vector<std::uint8_t> lzhEncode(std::span<const std::uint8_t> input) {
+std::vector<std::uint8_t> lzhEncode(std::span<const std::uint8_t> input, unsigned processors) {
     std::vector<std::uint8_t> code;
     code.reserve(input.size() / 2 + 16);
     std::size_t next = 0;
@@ -315,6 +317,7 @@ std::vector<std::uint8_t> lzhEncode(std::span<const std::uint8_t> input) {
         return static_cast<std::uint16_t>(buffer.size());
     };
     TLZH engine;
+    engine.SetSearchProcessors(processors);
     engine.EncodeStream(source, sink);
     return code;
 }

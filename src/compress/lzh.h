@@ -41,9 +41,9 @@ public:
     // Reads source until it delivers nothing and writes the code stream to sink. Returns the
     // number of bytes read (also given back through bytesRead when it is not null). An exception
     // thrown by a callback ends the run; the tables are freed and the exception passes on.
-    // From 16 KiB of input on, and where the system has a second processor, a second thread
-    // searches half of the dictionary's trees for the length of the run; source and sink are
-    // only ever called on the calling thread.
+    // From 16 KiB of input on, and where SearchProcessors is 2 or more, a second thread
+    // searches part of the dictionary's trees for the length of the run; source and sink are
+    // only ever called on the calling thread. The code is the same either way.
     std::int32_t EncodeStream(TLzhReadProc source, TLzhWriteProc sink, std::int32_t* bytesRead = nullptr);
 
     // Where a decoding run stopped in its code: the bytes the source delivered and the bits of
@@ -61,6 +61,13 @@ public:
     // source read as 0, and every decoded symbol and distance is in range.
     DecodeEnd DecodeStream(std::int32_t count, TLzhReadProc source, TLzhWriteProc sink);
 
+    // The processors the search may use at once. The engine cannot tell which the process is
+    // allowed (an affinity mask, a container's quota): the caller says. With 1, the default,
+    // one finder searches on the calling thread; a second finder on a shared processor would
+    // only add about a third to the CPU time and the wall time.
+    unsigned SearchProcessors() const { return searchProcessors_; }
+    void SetSearchProcessors(unsigned value) { searchProcessors_ = value; }
+
     // Output bytes emitted by the bit writer during the latest EncodeStream.
     std::int32_t BytesWritten() const { return bytesWritten_; }
 
@@ -70,11 +77,13 @@ private:
 
     std::int32_t bytesRead_ = 0;
     std::int32_t bytesWritten_ = 0;
+    unsigned searchProcessors_ = 1;
     std::unique_ptr<lzh_detail::Tables> tables_;
 };
 
-// The code stream of input, as the Good mode's container body holds it.
-std::vector<std::uint8_t> lzhEncode(std::span<const std::uint8_t> input);
+// The code stream of input, as the Good mode's container body holds it, searched with up to
+// processors finders (TLZH::SetSearchProcessors).
+std::vector<std::uint8_t> lzhEncode(std::span<const std::uint8_t> input, unsigned processors = 1);
 
 // Exactly count bytes decoded from code. Never reads outside code; bits past its end read as 0,
 // so a damaged or truncated code yields wrong bytes rather than an error. Throws

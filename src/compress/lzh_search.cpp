@@ -46,7 +46,7 @@ Match SplitSearch::Start(std::span<const std::uint8_t> first, std::span<const st
     StopHelper();
     std::array<TreeShare, 2> shares{};
     count_ = 1;
-    if (split && std::thread::hardware_concurrency() > 1) {
+    if (split) {
         try {
             stopping_ = false;
             roundWaiting_ = false;

@@ -35,8 +35,8 @@ public:
     SplitSearch& operator=(const SplitSearch&) = delete;
 
     // Starts a run. sample (the input's first bytes) shares the trees out by how many positions
-    // each finder will search (this thread's the fewer: it also codes); with split false one
-    // finder holds them all.
+    // each finder will search (this thread's the fewer: it also codes); with split false (the
+    // caller has one processor, or a short input) one finder holds them all.
     // Returns the match for position 0.
     Match Start(std::span<const std::uint8_t> first, std::span<const std::uint8_t> sample, bool split);
 

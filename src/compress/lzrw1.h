@@ -63,6 +63,10 @@ public:
     void SetOutputFile(std::string value) { outputFile_ = std::move(value); }
     TCompressMode CompressMode() const { return compressMode_; }
     void SetCompressMode(TCompressMode value) { compressMode_ = value; }
+    // The processors the Good mode's search may use at once (TLZH::SetSearchProcessors); 1
+    // unless the caller knows the process has more.
+    unsigned SearchProcessors() const { return lzh_.SearchProcessors(); }
+    void SetSearchProcessors(unsigned value) { lzh_.SetSearchProcessors(value); }
     std::int32_t Threshold() const { return threshold_; }
     void SetThreshold(std::int32_t value) { threshold_ = value; }
     // Caller-owned streams of stream mode; the component never creates or frees them.

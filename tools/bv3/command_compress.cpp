@@ -5,6 +5,7 @@
 #include "bv3/compress_progress.h"
 #include "channeldb/ascii_text.h"
 #include "compress/lzrw1.h"
+#include "platform/processors.h"
 
 #include <algorithm>
 #include <memory>
@@ -34,6 +35,7 @@ void run(const CompressOptions& options) {
     component.SetOutputFile(options.output);
     component.SetCompressMode(modeNamed(options.mode));
     component.SetThreshold(static_cast<std::int32_t>(options.threshold));
+    component.SetSearchProcessors(bv3::platform::usableProcessors());
     bv3::cli::runCompressorOperation([&component] { component.Compress(); });
     progress.Finish();
 }
