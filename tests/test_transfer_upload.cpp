@@ -152,6 +152,7 @@ void expectTheBlockReadOnceMore(const stbsim::SimulatorOptions& options, std::ui
     auto memory = stbsim::ReceiverMemory::samplePattern();
     Wire<UploadProtocol> wire(p, memory, options);
     wire.lateByte(lateByte);
+    wire.watchdogWhenStalled(1);
     wire.run(h);
     ASSERT_EQ(h.completions, 1);
     EXPECT_EQ(p.retryCount(), 1);
@@ -218,6 +219,28 @@ TEST_F(UploadTest, GarbageInsideABlockIsReadAgainAndTheImageIsStillExact) {
         stbsim::SimulatorOptions options;
         options.garbageAfterByte = c.garbageAfter;
         options.garbageCount = c.count;
+        expectTheBlockReadOnceMore(options, 0, c.retryOffset);
+    }
+}
+
+// A byte the line loses leaves both sides waiting until the PC's watchdog asks for the block again.
+TEST_F(UploadTest, BytesLostInsideABlockAreReadAgainAndTheImageIsStillExact) {
+    struct Case {
+        const char* name;
+        std::uint64_t dropAfter;
+        std::size_t count;
+        std::int32_t retryOffset;
+    };
+    const Case cases[] = {
+        {"eeprom", 7 + 7 + 9 + 100, 1, 0},
+        {"flash, 3 bytes", 20000, 3, 16384},
+        {"the ETX of a flash block", 7 + 7 + (9 + 8192 + 1) + 9 + 4096, 1, 8192},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        stbsim::SimulatorOptions options;
+        options.dropAfterByte = c.dropAfter;
+        options.dropCount = c.count;
         expectTheBlockReadOnceMore(options, 0, c.retryOffset);
     }
 }

@@ -111,6 +111,10 @@ public:
     // the late byte on the line.
     void lateByte(std::uint64_t byte) { lateByte_ = byte; }
 
+    // When both sides wait on each other (a byte lost on the line), the PC's watchdog fires,
+    // as 3000 ms without bytes would; at most this many times in a run.
+    void watchdogWhenStalled(int times) { stalledWatchdogs_ = times; }
+
     // Carries bytes from the PC's host to the receiver; call after every PC action.
     void fromPc(Bytes bytes) { toReceiver_.insert(toReceiver_.end(), bytes.begin(), bytes.end()); }
 
@@ -148,6 +152,14 @@ public:
                 receiver_.handleByte(b);
                 moved = true;
             }
+            if (!moved && stalledWatchdogs_ > 0 && !receiver_.done()) {
+                --stalledWatchdogs_;
+                if constexpr (requires { pc_.watchdogFired(); }) {
+                    pc_.watchdogFired();
+                    fromPc(host.takeSent());
+                }
+                moved = true;
+            }
             if (!moved) {
                 return;
             }
@@ -164,6 +176,7 @@ private:
     bool silent_ = false;
     bool hungUp_ = false;
     std::uint64_t lateByte_ = 0;
+    int stalledWatchdogs_ = 0;
 };
 
 }  // namespace bv3::transfer::testing

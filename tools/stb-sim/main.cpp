@@ -230,6 +230,8 @@ int main(int argc, char** argv) {
     app.add_option("--hang-up-after", options.hangUpAfterByte, "close the line after sending byte K");
     app.add_option("--garbage-after", options.garbageAfterByte, "send garbage after sending byte K");
     app.add_option("--garbage-count", options.garbageCount, "how many garbage bytes");
+    app.add_option("--drop-after", options.dropAfterByte, "lose the bytes after sending byte K on the line");
+    app.add_option("--drop-count", options.dropCount, "how many bytes are lost (default 1)");
     app.add_option("--record-line", settings.recordLine,
                    "write what this side sent as a line script for the PC protocols' fuzzers");
     app.add_option("--record-pc", settings.recordPc, "write the bytes the PC sent, for the receiver's fuzzer");

@@ -59,8 +59,12 @@ void ReceiverSimulator::emit(std::uint8_t b) {
     if (done()) {
         return;
     }
-    link_.send(std::span<const std::uint8_t>(&b, 1));
     ++bytesSent_;
+    const bool lost = options_.dropAfterByte != 0 && bytesSent_ > options_.dropAfterByte &&
+                      bytesSent_ - options_.dropAfterByte <= options_.dropCount;
+    if (!lost) {
+        link_.send(std::span<const std::uint8_t>(&b, 1));
+    }
     if (bytesSent_ == options_.hangUpAfterByte) {
         hungUp_ = true;
         state_ = State::Done;

@@ -29,6 +29,9 @@ struct SimulatorOptions {
     std::uint64_t hangUpAfterByte = 0;
     std::uint64_t garbageAfterByte = 0;
     std::size_t garbageCount = 16;
+    // The line loses the dropCount bytes after byte dropAfterByte: counted as sent, never received.
+    std::uint64_t dropAfterByte = 0;
+    std::size_t dropCount = 1;
 };
 
 // Where the simulator's output goes: the pseudo-terminal in the tool, a queue in tests.
