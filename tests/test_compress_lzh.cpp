@@ -316,13 +316,10 @@ TEST(LzhEncoder, TheSecondFinderRunsOnlyWhereTheCallerGivesItAProcessor) {
     const Bytes input = pickedWords(100000);
     for (const unsigned processors : {0u, 1u, 2u, 64u}) {
         SCOPED_TRACE(processors);
-        std::size_t before = 0;
         std::size_t during = 0;
         std::size_t next = 0;
         auto source = [&](std::span<std::uint8_t> buffer) -> std::uint16_t {
-            if (next == 0) {
-                before = threadCount();  // the search starts after the first bytes are in
-            } else if (next > 50000) {
+            if (next > 50000) {
                 during = std::max(during, threadCount());
             }
             const std::size_t run = std::min(buffer.size(), input.size() - next);
@@ -334,13 +331,15 @@ TEST(LzhEncoder, TheSecondFinderRunsOnlyWhereTheCallerGivesItAProcessor) {
         TLZH engine;
         engine.SetSearchProcessors(processors);
         engine.EncodeStream(source, sink);
-        EXPECT_EQ(during, processors >= 2 ? before + 1 : before);
-        // A joined thread leaves the kernel's list a moment after the join returns.
+        // A joined thread leaves the kernel's list a moment after the join returns. (Counted
+        // against the threads after the run: a sanitizer starts one of its own at the first
+        // thread the process makes.)
+        const std::size_t helpers = processors >= 2 ? 1 : 0;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (threadCount() > before && std::chrono::steady_clock::now() < deadline) {
+        while (threadCount() + helpers > during && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        EXPECT_EQ(threadCount(), before);
+        EXPECT_EQ(during, threadCount() + helpers);
     }
 }
 #endif
