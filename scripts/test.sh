@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The test command: installs what is missing, builds, and runs every test twice, in a plain
 # build and in an AddressSanitizer + UndefinedBehaviorSanitizer build; between the two it
-# builds, checks, installs and removes the Debian packages. Then it cross-builds the Windows
-# library and tests it under Wine, then briefly runs the fuzz targets under libFuzzer.
+# builds, checks, installs and removes the Debian packages. After them the suites whose code
+# starts threads of its own run once more under ThreadSanitizer. Then it cross-builds the
+# Windows library and tests it under Wine, then briefly runs the fuzz targets under libFuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -29,6 +30,17 @@ if [ "${BV3_SKIP_SANITIZED:-0}" != "1" ]; then
   cmake --build build-asan
   export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+fi
+
+if [ "${BV3_SKIP_THREADS:-0}" != "1" ]; then
+  # ThreadSanitizer, a build of its own: only the suites labelled "threads" (the serial
+  # port's event thread, the inline UI thread, the LZH encoder's second finder, the recovery
+  # copy writer, the transfer sessions on a port) and only what they link.
+  started=$SECONDS
+  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBV3_SANITIZE=thread >/dev/null
+  cmake --build build-tsan --target test_serial test_compress test_edit test_transfer_controllers
+  TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --test-dir build-tsan -L threads --output-on-failure -j "$jobs"
+  echo "ThreadSanitizer stage: $((SECONDS - started)) s"
 fi
 
 if [ "${BV3_SKIP_WINDOWS:-0}" != "1" ]; then

@@ -1,4 +1,4 @@
-bv3_add_test_suite(NAME test_compress LABELS unit
+bv3_add_test_suite(NAME test_compress LABELS unit threads
                    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_compress_lzrw1kh.cpp
                            ${CMAKE_CURRENT_SOURCE_DIR}/test_compress_lzh.cpp
                            ${CMAKE_CURRENT_SOURCE_DIR}/test_compress_component.cpp

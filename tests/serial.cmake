@@ -4,7 +4,7 @@ if(WIN32)
   return()
 endif()
 # Some of its checks look at the CPU time an idle event thread takes: it runs alone.
-bv3_add_test_suite(NAME test_serial LABELS unit QUIET
+bv3_add_test_suite(NAME test_serial LABELS unit threads QUIET
                    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_serial_component.cpp
                            ${CMAKE_CURRENT_SOURCE_DIR}/test_serial_line.cpp
                            ${CMAKE_CURRENT_SOURCE_DIR}/test_serial_events.cpp

@@ -21,7 +21,7 @@ bv3_add_test_suite(NAME test_transfer LABELS unit
 
 # The dialogs' controllers and the sessions' port binding, without a window or a toolkit:
 # bv3_transfer links on its own, with the platform's POSIX serial port.
-bv3_add_test_suite(NAME test_transfer_controllers LABELS unit
+bv3_add_test_suite(NAME test_transfer_controllers LABELS unit threads
                    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_transfer_dialog_controllers.cpp
                    LIBS bv3::transfer bv3::platform_posix util)
 
