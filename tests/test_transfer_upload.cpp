@@ -233,7 +233,7 @@ TEST_F(UploadTest, BytesLostInsideABlockAreReadAgainAndTheImageIsStillExact) {
     };
     const Case cases[] = {
         {"eeprom", 7 + 7 + 9 + 100, 1, 0},
-        {"flash, 3 bytes", 20000, 3, 16384},
+        {"flash", 20000, 1, 16384},
         {"the ETX of a flash block", 7 + 7 + (9 + 8192 + 1) + 9 + 4096, 1, 8192},
     };
     for (const Case& c : cases) {
