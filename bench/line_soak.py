@@ -43,19 +43,40 @@ def start_simulator(sim, arguments):
     return process, process.stdout.readline().strip()
 
 
-def wait_bounded(process, seconds):
-    """Waits for a process of ours, killing it past the bound; its exit code and max RSS (KiB)."""
+def high_water_kib(pid):
+    """The largest resident set of the program a process runs now (VmHWM), in KiB, or 0.
+
+    Taken from /proc while it runs: the rusage of a child started from this (larger) Python
+    process keeps the high-water mark it had before exec."""
+    try:
+        with open(f"/proc/{pid}/status") as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return 0
+
+
+def wait_bounded(process, seconds, watched=None):
+    """Waits for a process of ours, killing it past the bound; its exit code and max RSS (KiB).
+
+    watched, a dict of pid to high-water mark, gets the marks of other processes meanwhile."""
     deadline = time.monotonic() + seconds
+    highest = 0
     while True:
-        pid, status, usage = os.wait4(process.pid, os.WNOHANG)
+        highest = max(highest, high_water_kib(process.pid))
+        for other in watched or {}:
+            watched[other] = max(watched[other], high_water_kib(other))
+        pid, status, _ = os.wait4(process.pid, os.WNOHANG)
         if pid != 0:
             process.returncode = os.waitstatus_to_exitcode(status)
-            return process.returncode, usage.ru_maxrss
+            return process.returncode, highest
         if time.monotonic() > deadline:
             process.send_signal(signal.SIGKILL)
-            _, status, usage = os.wait4(process.pid, 0)
+            _, status, _ = os.wait4(process.pid, 0)
             process.returncode = os.waitstatus_to_exitcode(status)
-            return None, usage.ru_maxrss
+            return None, highest
         time.sleep(0.01)
 
 
@@ -102,9 +123,11 @@ def run_cycle(options, rng, work, kind, expected_memory, sent_file):
     sim, port = start_simulator(options.sim, sim_args)
     pc = subprocess.Popen([options.bv3] + bv3_args + ["--port", port, "--quiet", "--timeout", str(TRANSFER_TIMEOUT_S)],
                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    pc_status, pc_rss = wait_bounded(pc, 600)
+    sim_marks = {sim.pid: 0}
+    pc_status, pc_rss = wait_bounded(pc, 600, sim_marks)
     message = pc.stderr.read().strip()
     sim_status, sim_rss = wait_bounded(sim, 30)
+    sim_rss = max(sim_rss, sim_marks[sim.pid])
     sim.stdout.close()
     sim.stderr.close()
     pc.stderr.close()
