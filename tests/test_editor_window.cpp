@@ -568,7 +568,7 @@ TEST_F(EditorDocumentTest, SendRefusesAListWithAnErrorBeforeItOpensThePort) {
 
 TEST_F(EditorDocumentTest, SendAsksOnceWhileAWarningStands) {
     openSample();
-    window_->setModelCode(0);  // model 0 keeps only favourite list 0: two warnings
+    window_->setModelCode(0);  // model 0 keeps only favourite list 0 and drops values: warnings
     ASSERT_FALSE(doc().findings().empty());
     int dialogs = 0;
     window_->receiverLink().beforeDialog = [&](QWidget& dialog) {
