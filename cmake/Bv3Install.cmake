@@ -7,6 +7,7 @@
 #   LIBDIR/libBV3Dll.so                                      link-time name (development)
 #   INCLUDEDIR/BV3Dll.h, LIBDIR/pkgconfig/bv3dll.pc, LIBDIR/cmake/BV3/  (development)
 #   BINDIR/bv3, stb-sim [, bv3-editor], MANDIR/man1, bash completion, DATADIR/doc/<package>
+#   DATADIR/bv3-editor/translations/bv3-editor_<language>.qm  the editor's own translations
 #   LIBDIR/bv3/libbv3-gui.so                                 bv3's windowed part, loaded on demand
 # docs/install.md explains why.
 include(GNUInstallDirs)
@@ -89,6 +90,10 @@ if(TARGET bv3-editor)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT editor)
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/bv3-editor.svg
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT editor)
+  # Found by the editor below its own folder (bin/../share/bv3-editor/translations).
+  get_property(bv3_editor_qm_files GLOBAL PROPERTY BV3_EDITOR_QM_FILES)
+  install(FILES ${bv3_editor_qm_files} DESTINATION ${CMAKE_INSTALL_DATADIR}/bv3-editor/translations
+          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ COMPONENT editor)
 endif()
 
 # CMake package: find_package(BV3 CONFIG) gives BV3::BV3Dll (link) and BV3::headers (dlopen).

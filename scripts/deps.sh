@@ -5,7 +5,9 @@
 #                                build, the benchmarks and the package stage use (test.sh)
 # Idempotent: when everything is present it changes nothing and asks no registry.
 set -euo pipefail
-build=(cmake ninja-build ccache g++ qt6-base-dev libcli11-dev)
+# qt6-l10n-tools compiles the editor's translations; qt6-translations-l10n has Qt's own, for
+# the standard dialogs.
+build=(cmake ninja-build ccache g++ qt6-base-dev libcli11-dev qt6-l10n-tools qt6-translations-l10n)
 tests=(clang libclang-rt-14-dev libgtest-dev libgmock-dev libbenchmark-dev gzip lz4 xvfb xauth
        # the package stage: building, checking and installing the Debian packages
        dpkg-dev fakeroot file lintian help2man man-db desktop-file-utils pkgconf binutils)

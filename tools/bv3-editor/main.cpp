@@ -1,6 +1,8 @@
 // bv3-editor [FILE] [--model N [--variant N]]: the desktop channel-list editor. --screenshot FILE grabs the window as it
 // first appears (with --tab and --finding to choose what it shows) and exits, for the pictures
 // in the documentation.
+#include "editor_language.h"
+#include "editor_settings.h"
 #include "favourites_view.h"
 #include "main_window.h"
 
@@ -111,6 +113,9 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     options.describe(parser);
     parser.process(app);
+    // The chosen language (or the system's) for the editor's texts and Qt's standard dialogs;
+    // the options above and their messages stay English, like the command line.
+    const bv3::editor::EditorTranslations translations(bv3::editor::chosenLanguage(bv3::editor::EditorSettings()));
     const auto& [screenshot, tab, finding, select, model, variant] =
         std::tie(options.screenshot, options.tab, options.finding, options.select, options.model, options.variant);
     const auto modelCode = numberOption(parser, model, 5);
