@@ -57,3 +57,26 @@ set_tests_properties(bv3_editor.help_without_display PROPERTIES LABELS gui TIMEO
                      PASS_REGULAR_EXPRESSION "--variant")
 set_tests_properties(bv3_editor.version_without_display PROPERTIES LABELS gui TIMEOUT 60
                      PASS_REGULAR_EXPRESSION "bv3-editor [0-9]")
+
+# The editor in each of its languages: the menus translated, the core's field words offered to
+# the translators.
+bv3_editor_suite(test_editor_languages gui 120)
+add_dependencies(test_editor_languages bv3_editor_translations)
+# Names for screen readers, the keyboard's ways through the window and its dialogs, text size.
+bv3_editor_suite(test_editor_access gui 180)
+
+# The translation files themselves. The place markers are checked always; completeness (no
+# unfinished, obsolete or vanished message) once the translators are done: configure with
+# -DBV3_REQUIRE_COMPLETE_TRANSLATIONS=ON to turn it on.
+option(BV3_REQUIRE_COMPLETE_TRANSLATIONS "Fail the tests while an editor translation is incomplete" OFF)
+find_package(Qt6 REQUIRED COMPONENTS Core)
+add_executable(check_translations ${CMAKE_CURRENT_SOURCE_DIR}/check_translations.cpp)
+target_link_libraries(check_translations PRIVATE Qt6::Core)
+bv3_warnings(check_translations)
+file(GLOB bv3_editor_ts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/bv3-editor/translations/*.ts)
+add_test(NAME editor_translations.markers COMMAND check_translations ${bv3_editor_ts})
+add_test(NAME editor_translations.complete COMMAND check_translations --complete ${bv3_editor_ts})
+set_tests_properties(editor_translations.markers editor_translations.complete PROPERTIES LABELS unit TIMEOUT 60)
+if(NOT BV3_REQUIRE_COMPLETE_TRANSLATIONS)
+  set_tests_properties(editor_translations.complete PROPERTIES DISABLED TRUE)
+endif()

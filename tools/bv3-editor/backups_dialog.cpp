@@ -1,5 +1,7 @@
 #include "backups_dialog.h"
 
+#include "editor_language.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -46,7 +48,7 @@ BackupsDialog::BackupsDialog(const QString& folder, std::vector<BackupSummary> b
     table_->verticalHeader()->hide();
     for (int row = 0; row < table_->rowCount(); ++row) {
         const BackupSummary& b = backups_[static_cast<std::size_t>(row)];
-        table_->setItem(row, 0, cell(QString::fromStdString(b.entry.when), false));
+        table_->setItem(row, 0, cell(localStamp(b.entry.when), false));
         table_->setItem(row, 1, cell(QString::number(b.entry.modelCode), true));
         if (b.readable) {
             table_->setItem(row, 2, cell(QString::number(b.videoCount), true));

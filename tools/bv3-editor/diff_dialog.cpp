@@ -1,5 +1,7 @@
 #include "diff_dialog.h"
 
+#include "text_size.h"
+
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -15,7 +17,8 @@ DiffDialog::DiffDialog(const QString& title, const QString& headline, const QStr
     headline_->setWordWrap(true);
     report_->setReadOnly(true);
     report_->setObjectName("diffReport");
-    report_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    report_->setAccessibleName(tr("Differences"));
+    report_->setFont(editorFixedFont());
     report_->setLineWrapMode(QPlainTextEdit::NoWrap);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QSettings>
 
 namespace bv3::editor {
@@ -32,14 +33,15 @@ ReceiverSettings EditorSettings::receiver(QStringList* corrections) const {
     // wrong one. Each such fallback is told, so the person can check the settings.
     const auto fallBack = [&](const char* what, const QString& stored, const QString& used) {
         if (corrections != nullptr) {
-            corrections->append(QStringLiteral("%1 %2 is out of range; using %3").arg(what, stored, used));
+            corrections->append(QCoreApplication::translate("EditorSettings", "%1 %2 is out of range; using %3")
+                                    .arg(QCoreApplication::translate("EditorSettings", what), stored, used));
         }
     };
     s.port = settings_->value("receiver/port", defaults.port).toString();
     const QVariant baud = settings_->value("receiver/baud", defaults.baud);
     s.baud = baud.toUInt();
     if (!supportedBaudRates().contains(s.baud)) {
-        fallBack("baud rate", baud.toString(), QString::number(defaults.baud));
+        fallBack(QT_TRANSLATE_NOOP("EditorSettings", "baud rate"), baud.toString(), QString::number(defaults.baud));
         s.baud = defaults.baud;
     }
     const QVariant model = settings_->value("receiver/model", defaults.modelCode);
@@ -47,13 +49,13 @@ ReceiverSettings EditorSettings::receiver(QStringList* corrections) const {
     const unsigned modelCode = model.toUInt(&ok);
     s.modelCode = ok && modelCode <= 5 ? static_cast<std::uint8_t>(modelCode) : defaults.modelCode;
     if (s.modelCode != modelCode || !ok) {
-        fallBack("model", model.toString(), QString::number(defaults.modelCode));
+        fallBack(QT_TRANSLATE_NOOP("EditorSettings", "model"), model.toString(), QString::number(defaults.modelCode));
     }
     const QVariant variant = settings_->value("receiver/variant", defaults.configVariant);
     const unsigned configVariant = variant.toUInt(&ok);
     s.configVariant = ok && configVariant <= 255 ? static_cast<std::uint8_t>(configVariant) : defaults.configVariant;
     if (s.configVariant != configVariant || !ok) {
-        fallBack("variant", variant.toString(), QString::number(defaults.configVariant));
+        fallBack(QT_TRANSLATE_NOOP("EditorSettings", "variant"), variant.toString(), QString::number(defaults.configVariant));
     }
     s.headerId = settings_->value("receiver/headerId", defaults.headerId).toUInt();
     s.encoder = settings_->value("receiver/encoder", defaults.encoder).toString();

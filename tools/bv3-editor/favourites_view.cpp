@@ -70,9 +70,10 @@ QVariant FavouriteTableModel::headerData(int section, Qt::Orientation orientatio
     if (orientation != Qt::Horizontal) {
         return {};
     }
-    static const char* const titles[] = {"#", "Entry", "Service"};
-    static const char* const tips[] = {"Position in the favourite list", "The receiver's service number, as stored",
-                                       "The service the entry stands for"};
+    static const char* const titles[] = {"#", QT_TR_NOOP("Entry"), QT_TR_NOOP("Service")};
+    static const char* const tips[] = {QT_TR_NOOP("Position in the favourite list"),
+                                       QT_TR_NOOP("The receiver's service number, as stored"),
+                                       QT_TR_NOOP("The service the entry stands for")};
     if (section < 0 || section >= ColumnCount) {
         return {};
     }

@@ -1,6 +1,5 @@
 #include "findings_dock.h"
 
-#include "counted_text.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -51,8 +50,8 @@ void FindingsDock::setFindings(const QList<FindingRow>& findings) {
     tree_->resizeColumnToContents(1);
     tree_->setUpdatesEnabled(true);
     setWindowTitle(findings_.isEmpty() ? tr("Findings: none") : tr("Findings: %1, %2")
-                                                                   .arg(counted(errors_, tr("error"), tr("errors")),
-                                                                        counted(warnings_, tr("warning"), tr("warnings"))));
+                                                                   .arg(tr("%n error(s)", nullptr, errors_),
+                                                                        tr("%n warning(s)", nullptr, warnings_)));
 }
 
 void FindingsDock::activate(QTreeWidgetItem* item) {

@@ -76,6 +76,7 @@ MainWindow::MainWindow(std::unique_ptr<UserPrompts> prompts, QWidget* parent)
     buildTabs();
     buildActions();
     buildMenus();
+    setUpKeyboardAndAccess();
     restoreLayout();
     refreshAll();
     updateRecentMenu();
@@ -207,9 +208,10 @@ void MainWindow::buildTabs() {
     connect(menuForm_, &MenuSettingsForm::valueEdited, this, &MainWindow::setMenuValue);
     tabs_->addTab(menuForm_, tr("Receiver sett&ings"));
     for (int i = 0; i < tabs_->count(); ++i) {
-        static const char* const tips[] = {"Video services",      "Audio services", "Favourite lists",
-                                           "Providers",           "Networks",       "Transport streams",
-                                           "Antenna positions",   "The receiver's 44 menu settings"};
+        static const char* const tips[] = {QT_TR_NOOP("Video services"),    QT_TR_NOOP("Audio services"),
+                                           QT_TR_NOOP("Favourite lists"),   QT_TR_NOOP("Providers"),
+                                           QT_TR_NOOP("Networks"),          QT_TR_NOOP("Transport streams"),
+                                           QT_TR_NOOP("Antenna positions"), QT_TR_NOOP("The receiver's 44 menu settings")};
         tabs_->setTabToolTip(i, tr(tips[i]));
     }
     connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::updateActions);

@@ -111,6 +111,9 @@ private:
 
     void buildActions();
     void buildMenus();
+    // Context menus on the tables' rows and names for screen readers (main_window_access.cpp).
+    void setUpKeyboardAndAccess();
+    void fillServiceMenu(QMenu& menu, ServiceKind kind);
     void buildTabs();
     QTableView* makeServiceView(ServiceKind kind);
     QTableView* makeRecordView(RecordTableModel* model, const QString& name);

@@ -218,8 +218,8 @@ void MainWindow::updateStatus() {
                          .arg(db.audioCount)
                          .arg(db.serviceCount())
                          .arg(serviceCapacityOf(controller_.document().modelCode()))
-                         .arg(counted(findings_->errorCount(), tr("error"), tr("errors")),
-                              counted(findings_->warningCount(), tr("warning"), tr("warnings"))));
+                         .arg(tr("%n error(s)", nullptr, findings_->errorCount()),
+                              tr("%n warning(s)", nullptr, findings_->warningCount())));
 }
 
 void MainWindow::updateActions() {

@@ -182,7 +182,7 @@ void MainWindow::stepThroughHistory(bool back) {
 void MainWindow::cutRows() {
     const std::size_t count = controller_.cut(selectedServiceRows());
     statusBar()->showMessage(
-        tr("%1 cut: select a row and paste to move them there").arg(counted(count, tr("service"), tr("services"))), 5000);
+        tr("%n service(s) cut: select a row and paste to move them there", nullptr, static_cast<int>(count)), 5000);
     updateActions();
 }
 
@@ -349,17 +349,16 @@ void MainWindow::selectDuplicates() {
     selectServices(ServiceKind::Video, video);
     selectServices(ServiceKind::Audio, audio);
     if (video.isEmpty() && audio.isEmpty()) {
-        statusBar()->showMessage(tr("No duplicates; %1 on other transport streams")
-                                     .arg(near.size() == 1 ? tr("1 name repeats")
-                                                           : tr("%1 names repeat").arg(near.size())),
-                                 8000);
+        statusBar()->showMessage(
+            tr("No duplicates; %n name(s) repeat on other transport streams", nullptr, static_cast<int>(near.size())), 8000);
         return;
     }
     showTab(video.isEmpty() ? EditorTab::Audio : EditorTab::Video);
-    statusBar()->showMessage(tr("Selected %1 duplicate(s) (the first of each is kept): Delete removes them; "
-                                "%2 name(s) repeat on other transport streams")
-                                 .arg(video.size() + audio.size())
-                                 .arg(near.size()),
+    // Two counts, two plural forms: the sentence is put together from two translated halves.
+    statusBar()->showMessage(tr("Selected %n duplicate(s) (the first of each is kept): Delete removes them;", nullptr,
+                                static_cast<int>(video.size() + audio.size())) +
+                                 ' ' +
+                                 tr("%n name(s) repeat on other transport streams", nullptr, static_cast<int>(near.size())),
                              10000);
 }
 

@@ -5,12 +5,14 @@
 
 #include "document_files.h"
 #include "favourites_view.h"
+#include "language_menu.h"
 #include "list_export.h"
 #include "menu_settings_form.h"
 #include "list_comparisons.h"
 #include "receiver_link.h"
 #include "record_table_model.h"
 #include "settings_dialog.h"
+#include "text_size.h"
 
 #include "channeldb/conversion_error.h"
 #include "channeldb/layout.h"
@@ -67,69 +69,78 @@ void MainWindow::buildActions() {
     };
     const QKeySequence none;
     const ActionEntry entries[] = {
-        {"open", "&Open...", "Open a channel list, a compressed list or a receiver image", QKeySequence::Open,
-         &MainWindow::openDialog, QStyle::SP_DialogOpenButton},
-        {"save", "&Save", "Save the list (the previous file is kept as .bak)", QKeySequence::Save,
-         nullptr, QStyle::SP_DialogSaveButton},
-        {"saveAs", "Save &As...", "Save the list under another name, as text or compressed", QKeySequence::SaveAs,
-         &MainWindow::saveAsDialog, QStyle::SP_CustomBase},
-        {"exportCsv", "Export as &CSV...", "Write the services as a table for a spreadsheet", none,
-         &MainWindow::exportCsv, QStyle::SP_CustomBase},
-        {"exportHtml", "Export as &HTML...", "Write a printable list of the services", none, &MainWindow::exportHtml,
-         QStyle::SP_CustomBase},
-        {"print", "&Print...", "Print the list of services", QKeySequence::Print, &MainWindow::printList,
-         QStyle::SP_CustomBase},
-        {"quit", "&Quit", "Close the editor (asks about unsaved changes)", QKeySequence::Quit,
+        {"open", QT_TR_NOOP("&Open..."), QT_TR_NOOP("Open a channel list, a compressed list or a receiver image"),
+         QKeySequence::Open, &MainWindow::openDialog, QStyle::SP_DialogOpenButton},
+        {"save", QT_TR_NOOP("&Save"), QT_TR_NOOP("Save the list (the previous file is kept as .bak)"),
+         QKeySequence::Save, nullptr, QStyle::SP_DialogSaveButton},
+        {"saveAs", QT_TR_NOOP("Save &As..."), QT_TR_NOOP("Save the list under another name, as text or compressed"),
+         QKeySequence::SaveAs, &MainWindow::saveAsDialog, QStyle::SP_CustomBase},
+        {"exportCsv", QT_TR_NOOP("Export as &CSV..."), QT_TR_NOOP("Write the services as a table for a spreadsheet"),
+         none, &MainWindow::exportCsv, QStyle::SP_CustomBase},
+        {"exportHtml", QT_TR_NOOP("Export as &HTML..."), QT_TR_NOOP("Write a printable list of the services"), none,
+         &MainWindow::exportHtml, QStyle::SP_CustomBase},
+        {"print", QT_TR_NOOP("&Print..."), QT_TR_NOOP("Print the list of services"), QKeySequence::Print,
+         &MainWindow::printList, QStyle::SP_CustomBase},
+        {"quit", QT_TR_NOOP("&Quit"), QT_TR_NOOP("Close the editor (asks about unsaved changes)"), QKeySequence::Quit,
          nullptr, QStyle::SP_CustomBase},
-        {"receive", "&Receive", "Read the list from the receiver over the serial line", QKeySequence(Qt::CTRL | Qt::Key_R),
-         &MainWindow::receive, QStyle::SP_ArrowDown},
-        {"send", "Sen&d", "Check the list, build the download image and send it to the receiver",
+        {"receive", QT_TR_NOOP("&Receive"), QT_TR_NOOP("Read the list from the receiver over the serial line"),
+         QKeySequence(Qt::CTRL | Qt::Key_R), &MainWindow::receive, QStyle::SP_ArrowDown},
+        {"send", QT_TR_NOOP("Sen&d"),
+         QT_TR_NOOP("Check the list, build the download image and send it to the receiver"),
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), &MainWindow::send, QStyle::SP_ArrowUp},
-        {"settings", "S&ettings...", "Port, rate, header ID, encoder, and the model and variant new lists start with",
-         none, &MainWindow::showSettings, QStyle::SP_CustomBase},
-        {"listKind", "&Model and variant of this list...",
-         "The receiver model the open list is checked against and sent to, and its configuration variant", none,
-         &MainWindow::chooseListKind, QStyle::SP_CustomBase},
-        {"undo", "&Undo", "Take back the last change", QKeySequence::Undo, &MainWindow::undo, QStyle::SP_ArrowBack},
-        {"redo", "&Redo", "Do the undone change again", QKeySequence::Redo, &MainWindow::redo, QStyle::SP_ArrowForward},
-        {"cut", "Cu&t", "Mark the selected services to move them (paste puts them at the selected row)",
-         QKeySequence::Cut, &MainWindow::cutRows, QStyle::SP_CustomBase},
-        {"paste", "&Paste", "Move the cut services to the selected row", QKeySequence::Paste, &MainWindow::pasteRows,
-         QStyle::SP_CustomBase},
-        {"delete", "&Delete", "Delete the selected services", QKeySequence::Delete, &MainWindow::deleteRows,
-         QStyle::SP_TrashIcon},
-        {"rename", "Re&name", "Rename the current service in place", QKeySequence(Qt::Key_F2),
+        {"settings", QT_TR_NOOP("S&ettings..."),
+         QT_TR_NOOP("Port, rate, header ID, encoder, and the model and variant new lists start with"), none,
+         &MainWindow::showSettings, QStyle::SP_CustomBase},
+        {"listKind", QT_TR_NOOP("&Model and variant of this list..."),
+         QT_TR_NOOP("The receiver model the open list is checked against and sent to, and its configuration variant"),
+         none, &MainWindow::chooseListKind, QStyle::SP_CustomBase},
+        {"undo", QT_TR_NOOP("&Undo"), QT_TR_NOOP("Take back the last change"), QKeySequence::Undo, &MainWindow::undo,
+         QStyle::SP_ArrowBack},
+        {"redo", QT_TR_NOOP("&Redo"), QT_TR_NOOP("Do the undone change again"), QKeySequence::Redo, &MainWindow::redo,
+         QStyle::SP_ArrowForward},
+        {"cut", QT_TR_NOOP("Cu&t"),
+         QT_TR_NOOP("Mark the selected services to move them (paste puts them at the selected row)"), QKeySequence::Cut,
+         &MainWindow::cutRows, QStyle::SP_CustomBase},
+        {"paste", QT_TR_NOOP("&Paste"), QT_TR_NOOP("Move the cut services to the selected row"), QKeySequence::Paste,
+         &MainWindow::pasteRows, QStyle::SP_CustomBase},
+        {"delete", QT_TR_NOOP("&Delete"), QT_TR_NOOP("Delete the selected services"), QKeySequence::Delete,
+         &MainWindow::deleteRows, QStyle::SP_TrashIcon},
+        {"rename", QT_TR_NOOP("Re&name"), QT_TR_NOOP("Rename the current service in place"), QKeySequence(Qt::Key_F2),
          &MainWindow::renameCurrent, QStyle::SP_CustomBase},
-        {"moveUp", "Move &up", "Move the selected services up by one", QKeySequence(Qt::CTRL | Qt::Key_Up),
+        {"moveUp", QT_TR_NOOP("Move &up"), QT_TR_NOOP("Move the selected services up by one"),
+         QKeySequence(Qt::CTRL | Qt::Key_Up), nullptr, QStyle::SP_CustomBase},
+        {"moveDown", QT_TR_NOOP("Move do&wn"), QT_TR_NOOP("Move the selected services down by one"),
+         QKeySequence(Qt::CTRL | Qt::Key_Down), nullptr, QStyle::SP_CustomBase},
+        {"moveTop", QT_TR_NOOP("Move to t&op"), QT_TR_NOOP("Move the selected services to the top of the list"),
+         QKeySequence(Qt::CTRL | Qt::Key_Home), nullptr, QStyle::SP_CustomBase},
+        {"moveBottom", QT_TR_NOOP("Move to &bottom"),
+         QT_TR_NOOP("Move the selected services to the bottom of the list"), QKeySequence(Qt::CTRL | Qt::Key_End),
          nullptr, QStyle::SP_CustomBase},
-        {"moveDown", "Move do&wn", "Move the selected services down by one", QKeySequence(Qt::CTRL | Qt::Key_Down),
-         nullptr, QStyle::SP_CustomBase},
-        {"moveTop", "Move to t&op", "Move the selected services to the top of the list",
-         QKeySequence(Qt::CTRL | Qt::Key_Home), nullptr,
-         QStyle::SP_CustomBase},
-        {"moveBottom", "Move to &bottom", "Move the selected services to the bottom of the list",
-         QKeySequence(Qt::CTRL | Qt::Key_End), nullptr,
-         QStyle::SP_CustomBase},
-        {"renumber", "Renu&mber", "Number the services of this tab 1, 2, 3... in their order", none,
-         &MainWindow::renumber, QStyle::SP_CustomBase},
-        {"find", "&Find", "Show only the services whose name, provider or TS holds a text", QKeySequence::Find,
-         nullptr, QStyle::SP_FileDialogContentsView},
-        {"selectDuplicates", "Select d&uplicates",
-         "Select every service that repeats an earlier one (same kind, service words and TS)", none,
+        {"renumber", QT_TR_NOOP("Renu&mber"), QT_TR_NOOP("Number the services of this tab 1, 2, 3... in their order"),
+         none, &MainWindow::renumber, QStyle::SP_CustomBase},
+        {"find", QT_TR_NOOP("&Find"), QT_TR_NOOP("Show only the services whose name, provider or TS holds a text"),
+         QKeySequence::Find, nullptr, QStyle::SP_FileDialogContentsView},
+        {"selectDuplicates", QT_TR_NOOP("Select d&uplicates"),
+         QT_TR_NOOP("Select every service that repeats an earlier one (same kind, service words and TS)"), none,
          &MainWindow::selectDuplicates, QStyle::SP_CustomBase},
-        {"reorder", "Reorder like a re&ference...", "Order the services like another list (after a rescan)", none,
-         &MainWindow::reorderLikeReference, QStyle::SP_CustomBase},
-        {"addProvider", "Add pro&vider...", "Add a provider at the end of the provider table", none,
-         &MainWindow::addProvider, QStyle::SP_CustomBase},
-        {"deleteProvider", "Delete provider...", "Delete the selected provider, handing its services to another",
-         none, nullptr, QStyle::SP_CustomBase},
-        {"deleteNetwork", "Delete network...", "Delete the selected network, handing its transport streams to another",
-         none, nullptr, QStyle::SP_CustomBase},
-        {"setProvider", "Set provider of the se&lection...", "Give every selected service one provider, chosen by name",
-         none, nullptr, QStyle::SP_CustomBase},
-        {"setTs", "Set TS of the select&ion...", "Put every selected service on one transport stream, chosen by name",
-         none, nullptr, QStyle::SP_CustomBase},
-        {"showRaw", "Show ra&w columns", "Show the raw service words and bytes", none, nullptr, QStyle::SP_CustomBase},
+        {"reorder", QT_TR_NOOP("Reorder like a re&ference..."),
+         QT_TR_NOOP("Order the services like another list (after a rescan)"), none, &MainWindow::reorderLikeReference,
+         QStyle::SP_CustomBase},
+        {"addProvider", QT_TR_NOOP("Add pro&vider..."), QT_TR_NOOP("Add a provider at the end of the provider table"),
+         none, &MainWindow::addProvider, QStyle::SP_CustomBase},
+        {"deleteProvider", QT_TR_NOOP("Delete provider..."),
+         QT_TR_NOOP("Delete the selected provider, handing its services to another"), none, nullptr,
+         QStyle::SP_CustomBase},
+        {"deleteNetwork", QT_TR_NOOP("Delete network..."),
+         QT_TR_NOOP("Delete the selected network, handing its transport streams to another"), none, nullptr,
+         QStyle::SP_CustomBase},
+        {"setProvider", QT_TR_NOOP("Set provider of the se&lection..."),
+         QT_TR_NOOP("Give every selected service one provider, chosen by name"), none, nullptr, QStyle::SP_CustomBase},
+        {"setTs", QT_TR_NOOP("Set TS of the select&ion..."),
+         QT_TR_NOOP("Put every selected service on one transport stream, chosen by name"), none, nullptr,
+         QStyle::SP_CustomBase},
+        {"showRaw", QT_TR_NOOP("Show ra&w columns"), QT_TR_NOOP("Show the raw service words and bytes"), none, nullptr,
+         QStyle::SP_CustomBase},
     };
     for (const ActionEntry& entry : entries) {
         auto* a = new QAction(tr(entry.text), this);
@@ -250,10 +261,10 @@ void MainWindow::buildMenus() {
     editMenu->addAction(action("moveBottom"));
     QMenu* sort = editMenu->addMenu(tr("S&ort by"));
     sort->setToolTipsVisible(true);
-    const std::pair<const char*, edit::ServiceSortKey> keys[] = {{"Name", edit::ServiceSortKey::Name},
-                                                                 {"Provider", edit::ServiceSortKey::Provider},
-                                                                 {"TS", edit::ServiceSortKey::Ts},
-                                                                 {"Channel number", edit::ServiceSortKey::ChannelNumber}};
+    const std::pair<const char*, edit::ServiceSortKey> keys[] = {{QT_TR_NOOP("Name"), edit::ServiceSortKey::Name},
+                                                                 {QT_TR_NOOP("Provider"), edit::ServiceSortKey::Provider},
+                                                                 {QT_TR_NOOP("TS"), edit::ServiceSortKey::Ts},
+                                                                 {QT_TR_NOOP("Channel number"), edit::ServiceSortKey::ChannelNumber}};
     for (const auto& [text, key] : keys) {
         auto* a = new QAction(tr(text), this);
         sort->addAction(a);
@@ -280,6 +291,9 @@ void MainWindow::buildMenus() {
     toggleFindings->setToolTip(tr("Show or hide the findings of the checks"));
     view->addAction(toggleFindings);
     view->addAction(action("showRaw"));
+    view->addSeparator();
+    (new TextSizeControl(settings_, this))->addMenu(view);
+    addLanguageMenu(view, settings_, this);
     for (QMenu* m : {file, receiver, editMenu, view}) {
         m->setToolTipsVisible(true);
     }

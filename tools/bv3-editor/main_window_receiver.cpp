@@ -174,8 +174,8 @@ void MainWindow::send() {
     }
     if (!warnings.isEmpty()) {
         const qsizetype shown = std::min<qsizetype>(warnings.size(), 10);
-        QString text = tr("The list holds %1:\n\n%2").arg(counted(static_cast<int>(warnings.size()), tr("warning"), tr("warnings")),
-                                                          QStringList(warnings.mid(0, shown)).join('\n'));
+        QString text = tr("The list holds %n warning(s):\n\n%1", nullptr, static_cast<int>(warnings.size()))
+                           .arg(QStringList(warnings.mid(0, shown)).join('\n'));
         if (shown < warnings.size()) {
             text += tr("\n... and %1 more (see the Findings panel)").arg(warnings.size() - shown);
         }

@@ -15,28 +15,23 @@ namespace {
 QString reorderReportText(const edit::ReorderReport& report, const ReorderChoice& choice) {
     const auto n = [](std::size_t count) { return static_cast<int>(count); };
     QStringList lines;
-    QString matched = QObject::tr("%1 matched the reference").arg(counted(n(report.matched), QObject::tr("service"),
-                                                                          QObject::tr("services")));
+    QString matched = QObject::tr("%n service(s) matched the reference", nullptr, n(report.matched));
     if (report.matchedRenamed > 0) {
         matched += QObject::tr(" (%1 renamed, matched by their numbers)").arg(report.matchedRenamed);
     }
     lines << matched + '.';
     if (choice.dropUnmatched) {
-        lines << QObject::tr("%1 it does not have removed.").arg(counted(n(report.dropped), QObject::tr("service"),
-                                                                         QObject::tr("services")));
+        lines << QObject::tr("%n service(s) it does not have removed.", nullptr, n(report.dropped));
     } else {
-        lines << QObject::tr("%1 it does not have kept after the matched ones.")
-                     .arg(counted(n(report.unmatched), QObject::tr("service"), QObject::tr("services")));
+        lines << QObject::tr("%n service(s) it does not have kept after the matched ones.", nullptr, n(report.unmatched));
     }
-    lines << QObject::tr("%1 of the reference not in this list.")
-                 .arg(counted(n(report.referenceUnmatched), QObject::tr("service"), QObject::tr("services")));
+    lines << QObject::tr("%n service(s) of the reference not in this list.", nullptr, n(report.referenceUnmatched));
     if (report.numbersTaken > 0) {
-        lines << QObject::tr("%1 taken from the reference.")
-                     .arg(counted(n(report.numbersTaken), QObject::tr("channel number"), QObject::tr("channel numbers")));
+        lines << QObject::tr("%n channel number(s) taken from the reference.", nullptr, n(report.numbersTaken));
     }
     if (choice.carryFavourites) {
-        lines << QObject::tr("Favourites: %1 carried over, %2 left out (their service did not match).")
-                     .arg(counted(n(report.favouritesCarried), QObject::tr("entry"), QObject::tr("entries")))
+        lines << QObject::tr("Favourites: %n entry(s) carried over, %1 left out (their service did not match).", nullptr,
+                             n(report.favouritesCarried))
                      .arg(report.favouritesLeftOut);
     }
     return lines.join('\n');

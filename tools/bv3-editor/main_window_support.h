@@ -2,7 +2,6 @@
 // Small helpers the main window's files share: texts of the receiver's names, the core's
 // group of a tab, and where a finding points in the window's terms.
 
-#include "counted_text.h"
 #include "findings_dock.h"
 #include "service_table_model.h"
 

@@ -1,5 +1,12 @@
 #include "receiver_backups.h"
 
+#include "editor_language.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -23,26 +30,22 @@ std::string ReceiverBackups::defaultFolder() {
 
 namespace {
 
-std::string clockNow() {
-    const std::time_t now = std::time(nullptr);
-    char clock[16] = "";
-    if (const std::tm* t = std::localtime(&now)) {
-        std::strftime(clock, sizeof clock, "%H:%M:%S", t);
-    }
-    return clock;
+// The time in the editor's language's own way of writing it.
+QString clockNow() {
+    return QLocale().toString(QTime::currentTime(), QLocale::LongFormat);
 }
 
 }  // namespace
 
 void ReceiverBackups::rememberSent(const edit::ChannelList& sent) {
     session_ = KnownReceiverList{std::make_shared<const channeldb::ChannelDatabase>(sent.database()),
-                                 "the list sent at " + clockNow()};
+                                 QCoreApplication::translate("ReceiverBackups", "the list sent at %1").arg(clockNow()).toStdString()};
     sessionModel_ = sent.modelCode();
 }
 
 std::string ReceiverBackups::keep(const edit::ChannelList& received) {
     session_ = KnownReceiverList{std::make_shared<const channeldb::ChannelDatabase>(received.database()),
-                                 "the list received at " + clockNow()};
+                                 QCoreApplication::translate("ReceiverBackups", "the list received at %1").arg(clockNow()).toStdString()};
     sessionModel_ = received.modelCode();
     // The backup is a copy: saving makes a document clean and changes its origin.
     auto copy = edit::ChannelList::fromDatabase(received.database(), received.modelCode());
@@ -85,7 +88,9 @@ std::optional<KnownReceiverList> ReceiverBackups::lastKnown(std::uint8_t modelCo
         try {
             auto list = edit::ChannelList::fromContainerFile(entry.path, modelCode);
             return KnownReceiverList{std::make_shared<const channeldb::ChannelDatabase>(list.database()),
-                                     "the backup of " + entry.when};
+                                     QCoreApplication::translate("ReceiverBackups", "the backup of %1")
+                                         .arg(localStamp(entry.when))
+                                         .toStdString()};
         } catch (const std::exception&) {
             continue;  // a damaged backup says nothing about the receiver
         }

@@ -1,4 +1,5 @@
 #include "record_table_model.h"
+#include "field_texts.h"
 
 #include "channeldb/channel_database.h"
 #include "edit/receiver_text.h"
@@ -41,7 +42,7 @@ std::vector<RecordColumn> fieldColumns(RecordType type, bool rawToo) {
     const auto fields = edit::recordFields(type);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].inText || rawToo) {
-            columns.push_back({i, QObject::tr(std::string(fields[i].title).c_str()), {}, {}});
+            columns.push_back({i, translatedFieldText(fields[i].title), {}, {}});
         }
     }
     return columns;
@@ -59,7 +60,7 @@ RecordColumn usersColumn(const QString& tip, std::uint32_t channeldb::ServiceRec
 }  // namespace
 
 QString fieldToolTip(const Db* db, const edit::RecordField& field) {
-    QString tip = QObject::tr(std::string(field.meaning).c_str());
+    QString tip = translatedFieldText(field.meaning);
     if (db != nullptr) {
         tip += QStringLiteral(" (%1)").arg(QString::fromStdString(edit::rangeText(*db, field)));
     }

@@ -11,6 +11,7 @@ class QCheckBox;
 namespace bv3::editor {
 
 class ReorderDialog final : public QDialog {
+    Q_OBJECT
 public:
     ReorderDialog(const QString& referenceName, ReorderChoice proposed, QWidget* parent);
 

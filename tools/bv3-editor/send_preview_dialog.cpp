@@ -1,5 +1,7 @@
 #include "send_preview_dialog.h"
 
+#include "text_size.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
@@ -21,8 +23,9 @@ SendPreviewDialog::SendPreviewDialog(const QString& headline, const QString& rep
     if (!report.isEmpty()) {
         auto* text = new QPlainTextEdit(report);
         text->setObjectName("sendPreviewReport");
+        text->setAccessibleName(tr("What the send changes"));
         text->setReadOnly(true);
-        text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        text->setFont(editorFixedFont());
         text->setLineWrapMode(QPlainTextEdit::NoWrap);
         layout->addWidget(text, 1);
     }

@@ -1,10 +1,13 @@
 #include "service_table_model.h"
+#include "field_texts.h"
 
 #include "channeldb/channel_database.h"
 #include "edit/receiver_text.h"
 #include "record_table_model.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QStyle>
 #include <QDataStream>
 #include <QIODevice>
 #include <QMimeData>
@@ -44,7 +47,7 @@ void ServiceTableModel::setMarks(QHash<std::size_t, RowMark> marks) {
     }
     marks_ = std::move(marks);
     if (shownRows() > 0) {
-        emit dataChanged(index(0, 0), index(shownRows() - 1, ColumnCount - 1), {Qt::BackgroundRole, Qt::ToolTipRole});
+        emit dataChanged(index(0, 0), index(shownRows() - 1, ColumnCount - 1), {Qt::BackgroundRole, Qt::ToolTipRole, Qt::ForegroundRole, Qt::DecorationRole});
     }
 }
 
@@ -108,13 +111,24 @@ QVariant ServiceTableModel::data(const QModelIndex& index, int role) const {
         const std::uint8_t lists = row < favouriteLists_.size() ? favouriteLists_[row] : 0;
         return role == Qt::DisplayRole ? favouriteListsText(lists) : favouriteListsToolTip(kind_, lists);
     }
-    if (role == Qt::BackgroundRole || role == Qt::ToolTipRole) {
+    if (role == Qt::BackgroundRole || role == Qt::ToolTipRole || role == Qt::ForegroundRole ||
+        role == Qt::AccessibleDescriptionRole || (role == Qt::DecorationRole && index.column() == Position)) {
         const auto mark = marks_.constFind(absoluteRow(index.row()));
         if (mark == marks_.constEnd()) {
             return {};
         }
-        if (role == Qt::ToolTipRole) {
+        if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
             return mark->text;
+        }
+        // The tint is not the only sign: the row also has the finding's icon and its text.
+        if (role == Qt::DecorationRole) {
+            return QApplication::style()->standardIcon(mark->error ? QStyle::SP_MessageBoxCritical
+                                                                   : QStyle::SP_MessageBoxWarning);
+        }
+        // The tint is light whatever the palette, so its text is dark whatever the palette: a
+        // dark theme's light text would vanish on it.
+        if (role == Qt::ForegroundRole) {
+            return QColor(Qt::black);
         }
         return mark->error ? QColor(255, 205, 205) : QColor(255, 240, 190);
     }
@@ -196,7 +210,7 @@ QVariant ServiceTableModel::headerData(int section, Qt::Orientation orientation,
     }
     const edit::RecordField& f = edit::recordFields(edit::RecordType::Service)[*field];
     if (role == Qt::DisplayRole) {
-        return tr(std::string(f.title).c_str());
+        return translatedFieldText(f.title);
     }
     if (role == Qt::ToolTipRole) {
         return fieldToolTip(database(), f);

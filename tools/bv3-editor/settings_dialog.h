@@ -14,6 +14,7 @@ class QSpinBox;
 namespace bv3::editor {
 
 class SettingsDialog final : public QDialog {
+    Q_OBJECT
 public:
     SettingsDialog(const ReceiverSettings& settings, const QStringList& ports, QWidget* parent = nullptr);
 
