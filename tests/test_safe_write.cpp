@@ -289,5 +289,32 @@ TEST_F(SafeWriteTest, AFullDiskLeavesTheOldFileWholeAndSaysWhy) {
                                          "13: the old file changed or a temporary stayed";
 }
 
+// The temporary's suffix must not push a long name past the system's limit: every name the
+// system takes as a file can be written, whether its last bytes are ASCII or a UTF-8 character.
+TEST_F(SafeWriteTest, NamesUpToTheSystemsLimitAreWrittenThroughATemporaryThatFits) {
+    std::string accented;
+    for (int i = 0; i < 127; ++i) {
+        accented += "\xC3\xA9";  // 254 bytes of two-byte characters
+    }
+    const std::vector<std::string> names = {std::string(241, 'a'), std::string(242, 'b'), std::string(250, 'c'),
+                                            std::string(255, 'd'), accented + "e", "e" + accented};
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.size());
+        const fs::path target = directory_ / name;
+        {
+            std::ofstream(target) << "the old list";
+        }
+        ReplacingFile file(target.string());
+        EXPECT_EQ(file.writingTo().parent_path(), directory_);
+        EXPECT_LE(file.writingTo().filename().string().size(), 255u);
+        EXPECT_NE(file.writingTo().filename().string().find(".part-"), std::string::npos);
+        file.write("the new list");
+        file.commit();
+        EXPECT_EQ(contents(target), "the new list");
+        EXPECT_EQ(entries(), std::vector<std::string>{name});
+        fs::remove(target);
+    }
+}
+
 }  // namespace
 }  // namespace bv3::safewrite

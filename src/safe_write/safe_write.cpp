@@ -2,12 +2,16 @@
 
 #include "safe_write/file_system_operations.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <random>
+#include <mutex>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 namespace bv3::safewrite {
 
@@ -40,6 +44,81 @@ std::string uniqueSuffix() {
         text[static_cast<std::size_t>(i)] = digits[value & 0xF];
     }
     return text;
+}
+
+// The temporaries that exist now, for a process that must remove them as it ends on a signal.
+class LiveTemporaries {
+public:
+    // Called before the temporary is created. Once the process is ending, never returns.
+    void add(const fs::path& temporary) {
+        std::unique_lock lock(mutex_);
+        if (closed_) {
+            lock.unlock();
+            for (;;) {
+                std::this_thread::sleep_for(std::chrono::hours(1));
+            }
+        }
+        paths_.push_back(temporary);
+    }
+    void remove(const fs::path& temporary) {
+        const std::lock_guard lock(mutex_);
+        forget(temporary);
+    }
+    // Runs step (a rename or a removal of the temporary) and forgets the temporary, with no
+    // removal for the end of the process in between.
+    template <class Step>
+    auto settle(const fs::path& temporary, Step step) {
+        const std::lock_guard lock(mutex_);
+        auto result = step();
+        forget(temporary);
+        return result;
+    }
+    void removeAllForExit() noexcept {
+        const std::lock_guard lock(mutex_);
+        closed_ = true;
+        for (const auto& path : paths_) {
+            std::error_code ignored;
+            fs::remove(path, ignored);
+        }
+        paths_.clear();
+    }
+
+private:
+    void forget(const fs::path& temporary) {
+        const auto found = std::find(paths_.begin(), paths_.end(), temporary);
+        if (found != paths_.end()) {
+            paths_.erase(found);
+        }
+    }
+
+    std::mutex mutex_;
+    std::vector<fs::path> paths_;
+    bool closed_ = false;
+};
+
+LiveTemporaries& liveTemporaries() {
+    static LiveTemporaries temporaries;
+    return temporaries;
+}
+
+// The longest name a folder entry may have on the systems this runs on (bytes on POSIX file
+// systems, UTF-16 units on Windows: 255 either way for the names this system writes).
+constexpr std::size_t longestEntryName = 255;
+
+// The temporary beside a target: "<name>.part-XXXXXXXX". A name too long to take the suffix
+// keeps only as much of its beginning as fits (never half a UTF-8 character), so any name the
+// system accepts as a target can also be written.
+fs::path temporaryBeside(const fs::path& target) {
+    const std::string suffix = ".part-" + uniqueSuffix();
+    std::string name = target.filename().string();
+    if (name.size() + suffix.size() > longestEntryName) {
+        std::size_t keep = longestEntryName - suffix.size();
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) {
+            --keep;  // a continuation byte: the character starts earlier
+        }
+        name.resize(keep);
+    }
+    return target.parent_path() / (name + suffix);
 }
 
 }  // namespace
@@ -92,7 +171,28 @@ TargetState examineTarget(const std::string& target) {
 }  // namespace
 
 void refuseUnwritableTarget(const std::string& target) {
-    examineTarget(target);
+    const TargetState state = examineTarget(target);
+    if (!fs::exists(state.status)) {
+        const fs::path folder = state.final.has_parent_path() ? state.final.parent_path() : fs::path(".");
+        try {
+            refuseUnwritableFolder(folder);
+        } catch (const SafeWriteError& refused) {
+            throw SafeWriteError(target, "the folder '" + folder.string() + "' cannot be written: " + refused.reason());
+        }
+    }
+}
+
+void refuseUnwritableFolder(const fs::path& folder) {
+    const fs::path probe = temporaryBeside(folder / "write-probe");
+    errno = 0;
+    std::FILE* created = std::fopen(probe.string().c_str(), "wbx");
+    if (created == nullptr) {
+        const int reason = errno;
+        throw SafeWriteError(folder.string(), reasonOf(reason));
+    }
+    std::fclose(created);
+    std::error_code ignored;
+    fs::remove(probe, ignored);
 }
 
 ReplacingFile::ReplacingFile(std::string target) : target_(std::move(target)) {
@@ -104,13 +204,17 @@ ReplacingFile::ReplacingFile(std::string target) : target_(std::move(target)) {
     if (inPlace_) {
         writingTo_ = final_;
     } else {
-        writingTo_ = final_;
-        writingTo_ += ".part-" + uniqueSuffix();
+        writingTo_ = temporaryBeside(final_);
+        liveTemporaries().add(writingTo_);
     }
     errno = 0;
     file_ = std::fopen(writingTo_.string().c_str(), "wb");
     if (file_ == nullptr) {
-        throw SafeWriteError(target_, reasonOf(errno));
+        const int reason = errno;
+        if (!inPlace_) {
+            liveTemporaries().remove(writingTo_);
+        }
+        throw SafeWriteError(target_, reasonOf(reason));
     }
     if (!inPlace_ && fs::exists(status)) {
         // The replacement keeps the permissions the user gave the file it replaces.
@@ -173,7 +277,8 @@ void ReplacingFile::commit() {
         close();
     }
     if (!inPlace_) {
-        const int renameError = fileOperations().replace(writingTo_, final_);
+        const int renameError =
+            liveTemporaries().settle(writingTo_, [this] { return fileOperations().replace(writingTo_, final_); });
         if (renameError != 0) {
             fail(reasonOf(renameError));
         }
@@ -230,9 +335,15 @@ void ReplacingFile::discard() noexcept {
         file_ = nullptr;
     }
     if (!inPlace_ && !writingTo_.empty()) {
-        std::error_code ignored;
-        fs::remove(writingTo_, ignored);
+        liveTemporaries().settle(writingTo_, [this] {
+            std::error_code ignored;
+            return fs::remove(writingTo_, ignored);
+        });
     }
+}
+
+void removeTemporariesForExit() noexcept {
+    liveTemporaries().removeAllForExit();
 }
 
 void writeFileSafely(const std::string& target, std::span<const std::byte> bytes) {

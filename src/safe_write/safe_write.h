@@ -6,7 +6,8 @@
 // crosses file systems); it is flushed to the disk and closed with both checked, then renamed
 // over the target, and the folder is flushed after the rename, so that a saved file also
 // survives a power cut (file_system_operations.h). Every failure removes the temporary before it is reported. A process killed while
-// writing leaves at most a "<target>.part-XXXXXXXX" file, never a truncated target.
+// writing leaves at most a "<target>.part-XXXXXXXX" file, never a truncated target (for a
+// name too long to take the suffix, only its beginning is kept before it).
 //
 // Every writer (the conversions, the compressor in file mode, the received upload image, the
 // download build's temporaries, the simulator's saved files) goes through ReplacingFile or
@@ -101,10 +102,24 @@ void writeFileSafely(const std::string& target, std::span<const std::byte> bytes
 void writeFileSafely(const std::string& target, std::span<const std::uint8_t> bytes);
 void writeFileSafely(const std::string& target, std::string_view text);
 
-// The refusals of ReplacingFile's constructor without creating anything: for a writer that
-// is not the one that will write the file (the download build, whose encoder writes the
-// image) but must refuse a target that can never be written before it starts.
+// The refusals of ReplacingFile's constructor without leaving anything behind: for a writer
+// that is not the one that will write the file (the download build, whose encoder writes the
+// image) but must refuse a target that can never be written before it starts. A target not
+// there yet is refused too when its folder takes no new file (read-only, no permission).
 void refuseUnwritableTarget(const std::string& target);
+
+// Throws SafeWriteError naming the folder, with the system's reason ("Read-only file system"),
+// when no file can be created in it. Asks by creating a file of a temporary's name and
+// removing it again: the only answer that holds for permissions, access lists and read-only
+// mounts alike.
+void refuseUnwritableFolder(const std::filesystem::path& folder);
+
+// For a process that is ending on a signal: removes every temporary a ReplacingFile of the
+// process holds, so no partial file is left behind and every target stays as it was, and
+// lets no new temporary be made (a ReplacingFile created afterwards waits for the end of the
+// process). A commit under way finishes first: its target is then whole and new. Not for a
+// signal handler: it takes a lock.
+void removeTemporariesForExit() noexcept;
 
 // Throws SafeWriteError naming output when it is the same file as input once links and
 // relative names are resolved: opening the output for writing would destroy the input before
