@@ -13,10 +13,22 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <spawn.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,6 +63,49 @@ std::string channelList(int services, const std::string& label) {
         text += value == 0 ? "1" : "\t0";
     }
     return text + "\r\n";
+}
+
+// Starts this test program again as a child that runs only the build child below, with the
+// given variables added to its environment. Its working folder is this one.
+pid_t spawnBuildChild(const std::vector<std::pair<std::string, std::string>>& variables) {
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry = *variable;
+        const bool replaced = std::any_of(variables.begin(), variables.end(),
+                                          [&entry](const auto& v) { return entry.rfind(v.first + "=", 0) == 0; });
+        if (!replaced) {
+            environment.push_back(entry);
+        }
+    }
+    for (const auto& [name, value] : variables) {
+        environment.push_back(name + "=" + value);
+    }
+    std::vector<char*> envp;
+    for (auto& entry : environment) {
+        envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+    std::string program = fs::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=QdfBuildChild.DISABLED_BuildsTheListItIsGivenWhenTold";
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    char* argv[] = {program.data(), filter.data(), disabled.data(), nullptr};
+    pid_t child = 0;
+    return ::posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, envp.data()) == 0 ? child : -1;
+}
+
+// Waits for a child to end, up to limit; a child still running then is killed.
+bool waitForChild(pid_t child, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() >= deadline) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
 }
 
 struct ExpectedImages {
@@ -414,23 +469,130 @@ TEST_P(QdfBuildBlockedTemporary, NoCallAndWhatWasWrittenIsDeleted) {
 INSTANTIATE_TEST_SUITE_P(Temporaries, QdfBuildBlockedTemporary,
                          testing::Values("Config.raw", "Service.raw", "qorda.cfg"));
 
-TEST_F(QdfBuildTest, AReadOnlyWorkingDirectoryFailsBeforeTheCall) {
+// A working folder or an output folder that takes no file is refused by name before the list is
+// read, not reported afterwards as an encoder that wrote nothing. The child process mounts a
+// read-only file system over a folder in a mount namespace of its own, which holds even for
+// root; where that is not allowed, the folder's permissions do it for any other user.
+TEST_F(QdfBuildTest, AReadOnlyWorkingOrOutputFolderIsRefusedByNameBeforeTheBuild) {
     writeText("in.qnf", channelList(1, "Lambda"));
-    fs::permissions(scratch_.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    if (std::ofstream("probe")) {
-        fs::permissions(scratch_.path(), fs::perms::owner_all);
-        GTEST_SKIP() << "this user can write to read-only directories";
+    const fs::path readOnly = scratch_.path() / "read-only";
+    fs::create_directory(readOnly);
+    fs::create_directories(spyDirectory());
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", readOnly.c_str(), "tmpfs", MS_RDONLY, "size=64k") != 0) {
+            fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+            if (std::ofstream(readOnly / "probe")) {
+                ::_exit(10);
+            }
+        }
+        struct Case {
+            fs::path workingFolder;
+            std::string output;
+        };
+        const Case cases[] = {{readOnly, (spyDirectory() / "out.qdf").string()},
+                              {scratch_.path(), (readOnly / "out.qdf").string()}};
+        for (const auto& c : cases) {
+            fs::current_path(c.workingFolder);
+            std::ifstream qnf(scratch_.path() / "in.qnf", std::ios::binary);
+            try {
+                runQdfBuild(qnf, {.qnfName = "in.qnf", .qdfPath = c.output});
+                ::_exit(11);
+            } catch (const QdfBuildError& failure) {
+                const std::string text = failure.what();
+                if (text.find(readOnly.string()) == std::string::npos ||
+                    text.find("cannot be written") == std::string::npos) {
+                    std::fprintf(stderr, "message: %s\n", failure.what());
+                    ::_exit(12);
+                }
+            }
+            if (qnf.tellg() != 0 || fs::exists(spyDirectory() / "calls.log")) {
+                ::_exit(13);
+            }
+        }
+        ::_exit(0);
     }
-    std::ifstream qnf("in.qnf", std::ios::binary);
-    try {
-        runQdfBuild(qnf, {.qnfName = "in.qnf", .qdfPath = (spyDirectory() / "out.qdf").string()});
-        FAIL() << "the build succeeded";
-    } catch (const QdfBuildError& failure) {
-        EXPECT_NE(std::string(failure.what()).find("\"Config.raw\""), std::string::npos) << failure.what();
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 10) {
+        GTEST_SKIP() << "no read-only folder can be made for this user";
     }
-    fs::permissions(scratch_.path(), fs::perms::owner_all);
-    EXPECT_FALSE(fs::exists(spyDirectory() / "calls.log"));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "11: the build went ahead, 12: the message does not name the folder, "
+                                         "13: the list was read or the encoder called";
     expectNoTemporaries();
+}
+
+// Two processes building different lists in one working folder at the same moment (two hosts,
+// or a host's two windows): each gets the image of its own list or the "already exists"
+// refusal, never the other's images. Many rounds, each started together behind a barrier.
+TEST_F(QdfBuildTest, TwoProcessesBuildingInOneFolderNeverGetTheOthersImages) {
+    const std::string texts[2] = {channelList(3, "Alpha"), channelList(5, "Bravo")};
+    const ExpectedImages expected[2] = {expectedImages(texts[0], 0, 0), expectedImages(texts[1], 0, 0)};
+    writeText("alpha.qnf", texts[0]);
+    writeText("bravo.qnf", texts[1]);
+    const std::string lists[2] = {"alpha.qnf", "bravo.qnf"};
+    constexpr int rounds = 24;
+    int refusals = 0;
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        fs::remove("go");
+        pid_t children[2]{};
+        for (int i = 0; i < 2; ++i) {
+            const std::string tag = std::to_string(round) + "-" + std::to_string(i);
+            children[i] = spawnBuildChild({{"BV3_CHILD_LIST", lists[i]},
+                                                      {"BV3_CHILD_OUT", "out-" + tag + ".qdf"},
+                                                      {"BV3_CHILD_REPORT", "report-" + tag},
+                                                      {"BV3_CHILD_GO", "go"},
+                                                      {"BV3_SPY_DIR", (scratch_.path() / ("spy-" + tag)).string()}});
+            ASSERT_GT(children[i], 0);
+        }
+        writeText("go", "");
+        for (const pid_t child : children) {
+            EXPECT_TRUE(waitForChild(child, std::chrono::seconds(60))) << "a build did not end";
+        }
+        int built = 0;
+        for (int i = 0; i < 2; ++i) {
+            const std::string tag = std::to_string(round) + "-" + std::to_string(i);
+            const std::string report = readText("report-" + tag);
+            if (report == "built") {
+                ++built;
+                const fs::path spy = scratch_.path() / ("spy-" + tag);
+                EXPECT_EQ(readBytes(spy / "1-Config.raw"), expected[i].config) << lists[i] << " got other images";
+                EXPECT_EQ(readBytes(spy / "1-Service.raw"), expected[i].service) << lists[i] << " got other images";
+                EXPECT_TRUE(fs::exists("out-" + tag + ".qdf"));
+            } else {
+                ++refusals;
+                EXPECT_NE(report.find("already exists"), std::string::npos) << report;
+                EXPECT_FALSE(fs::exists("out-" + tag + ".qdf"));
+            }
+        }
+        EXPECT_GE(built, 1) << "neither build went ahead";
+        expectNoTemporaries();
+    }
+    std::printf("%d of %d builds refused because the other's were under way\n", refusals, 2 * rounds);
+}
+
+// The child of the test above, started as its own process; not run on its own.
+TEST(QdfBuildChild, DISABLED_BuildsTheListItIsGivenWhenTold) {
+    const char* list = std::getenv("BV3_CHILD_LIST");
+    if (list == nullptr) {
+        GTEST_SKIP() << "run only as a child";
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!fs::exists(std::getenv("BV3_CHILD_GO")) && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::yield();
+    }
+    std::ifstream qnf(list, std::ios::binary);
+    std::string report = "built";
+    try {
+        runQdfBuild(qnf, {.qnfName = list, .qdfPath = std::getenv("BV3_CHILD_OUT")});
+    } catch (const std::exception& failure) {
+        report = std::string("refused: ") + failure.what();
+    }
+    writeText(std::getenv("BV3_CHILD_REPORT"), report);
 }
 
 // Through the export: the converter opens the list at set-up and reports through message boxes.

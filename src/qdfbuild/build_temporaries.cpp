@@ -5,6 +5,9 @@
 #include "safe_write/safe_write.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -53,14 +56,25 @@ void BuildTemporaries::write(const std::string& name, std::string_view text) {
     }
 }
 
-void BuildTemporaries::refuseExisting() const {
+void BuildTemporaries::claim() {
     for (const auto& name : deletionOrder_) {
-        std::error_code error;
-        if (std::filesystem::exists(std::filesystem::symlink_status(pathOf(name), error))) {
-            throw QdfBuildError("cannot build: \"" + name + "\" already exists in " + folderText() +
-                                "; the build writes a temporary file of that name and deletes it afterwards, so "
-                                "it leaves the file alone: move or rename it and build again");
+        errno = 0;
+        // "x": created here or not at all, in one step, so no other build can take the name
+        // between a look and the creation.
+        std::FILE* created = std::fopen(pathOf(name).c_str(), "wbx");
+        const int reason = errno;
+        if (created == nullptr) {
+            deleteAll();
+            if (reason == EEXIST) {
+                throw QdfBuildError("cannot build: \"" + name + "\" already exists in " + folderText() +
+                                    "; the build writes a temporary file of that name and deletes it afterwards, "
+                                    "so it leaves the file alone: move or rename it and build again");
+            }
+            throw QdfBuildError("cannot write the temporary file \"" + name + "\" in " + folderText() + ": " +
+                                (reason != 0 ? std::strerror(reason) : "it cannot be created"));
         }
+        std::fclose(created);
+        written_.push_back(name);
     }
 }
 

@@ -2,8 +2,9 @@
 // The build's temporary files, in a work folder or the current directory. Whatever was written is deleted when
 // the build ends, however it ends, in the order the build fixes; a deletion that fails is
 // ignored (the build's result does not depend on it). A file of one of the names that the
-// build did not write is never overwritten nor deleted: refuseExisting() stops the build
-// before it begins.
+// build did not write is never overwritten nor deleted: claim() stops the build before it
+// begins. The names are claimed by creating them exclusively, so two builds that share a
+// folder never both go ahead: the second is refused as if the first's files were a user's.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,11 +24,15 @@ public:
     BuildTemporaries(const BuildTemporaries&) = delete;
     BuildTemporaries& operator=(const BuildTemporaries&) = delete;
 
-    // Throws QdfBuildError naming the first of the names that already exists (a file, a
-    // folder or a link): it belongs to somebody else.
-    void refuseExisting() const;
-    // Writes the file whole (through a temporary beside it). Throws QdfBuildError naming the
-    // file and the reason; a file that failed is not there, and counts as not written.
+    // Creates every name, empty, in the deletion order, each only if nothing has that name
+    // (atomically: a file, a folder or a link of the name, even one made a moment ago by
+    // another build, is never taken over). Throws QdfBuildError naming the first name that
+    // already exists, or the one that cannot be created and the reason; the names claimed
+    // until then are deleted again.
+    void claim();
+    // Writes the file whole (through a temporary beside it) over its claimed name. Throws
+    // QdfBuildError naming the file and the reason; the claimed file is then still deleted
+    // at the end.
     void write(const std::string& name, std::span<const std::uint8_t> bytes);
     void write(const std::string& name, std::string_view text);
 

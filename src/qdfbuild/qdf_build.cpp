@@ -100,6 +100,17 @@ void refuseSettings(const QdfBuildSettings& settings, const std::filesystem::pat
     } catch (const safewrite::SafeWriteError& refused) {
         throw QdfBuildError("cannot build the download image \"" + settings.qdfPath + "\": " + refused.reason());
     }
+    // The temporaries go to the working folder; one that takes no file is told now, by name,
+    // rather than as an encoder that wrote nothing.
+    std::error_code unknown;
+    const std::filesystem::path folder = workFolder.empty() ? std::filesystem::current_path(unknown) : workFolder;
+    try {
+        safewrite::refuseUnwritableFolder(folder.empty() ? std::filesystem::path(".") : folder);
+    } catch (const safewrite::SafeWriteError& refused) {
+        throw QdfBuildError("cannot build the download image \"" + settings.qdfPath + "\": the folder \"" +
+                            refused.path() + "\" for the build's temporary files cannot be written: " +
+                            refused.reason());
+    }
 }
 
 // Steps 4 to 8: the temporaries written to workFolder (the current directory when empty), the
@@ -111,7 +122,7 @@ void encodeImages(const ReceiverImages& images, const std::filesystem::path& wor
     std::string encoderReason;
     {
         BuildTemporaries temporaries(workFolder, {loaderConfigName, configImageName, serviceImageName});
-        temporaries.refuseExisting();
+        temporaries.claim();
         temporaries.write(configImageName, images.config);
         temporaries.write(serviceImageName, images.service);
         temporaries.write(loaderConfigName,
