@@ -76,6 +76,13 @@ public:
         }
     }
 
+    // Sends the child a signal (while it runs).
+    void signal(int number) const {
+        if (pid_ > 0) {
+            ::kill(pid_, number);
+        }
+    }
+
     // The first line of stdout, waiting for it up to timeout.
     std::string firstLine(std::chrono::seconds timeout = std::chrono::seconds(10)) const {
         const auto deadline = std::chrono::steady_clock::now() + timeout;

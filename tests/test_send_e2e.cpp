@@ -13,6 +13,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// "11621" as bv3 writes counts for people: "11,621".
+std::string groupedForTest(std::string digits) {
+    for (std::size_t at = digits.size(); at > 3; at -= 3) {
+        digits.insert(at - 3, ",");
+    }
+    return digits;
+}
+
 class SendTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,8 +81,8 @@ TEST_F(SendTest, BacksUpSendsAndVerifies) {
 }
 
 TEST_F(SendTest, AReceiverThatDidNotTakeTheListFailsTheVerification) {
-    // Without --apply the simulator receives the image and keeps its memory as it was.
-    Simulator sim(path("sim"), {"--memory", path("start.raw"), "--sessions", "2", "--wait", "60"});
+    // The simulator receives the whole image and keeps its memory as it was.
+    Simulator sim(path("sim"), {"--memory", path("start.raw"), "--fetch-image", "--sessions", "2", "--wait", "60"});
     const std::string said = bv3({"send", path("edited.qnf"), "--port", sim.device(), "--model", "4", "--variant",
                                   "3", "--verify"},
                                  1);
@@ -83,6 +91,40 @@ TEST_F(SendTest, AReceiverThatDidNotTakeTheListFailsTheVerification) {
         << said;
     EXPECT_NE(said.find("renamed \"Lumen Zwei\" to \"Lumen Two\""), std::string::npos) << said;
     EXPECT_EQ(sim.wait(60s), 0) << sim.log();
+}
+
+// The receiver ends the exchange when it likes: one that ends before it has fetched the whole
+// image did not take it, and neither bv3 send without its verification nor bv3 download may
+// say it was sent.
+TEST_F(SendTest, AReceiverThatEndsBeforeFetchingTheWholeImageIsAFailure) {
+    bv3({"qnf2qdf", path("edited.qnf"), path("edited.qdf"), "--model", "4", "--variant", "3", "--header-id",
+         "0x12345678"},
+        0);
+    const std::string imageSize = std::to_string(fs::file_size(path("edited.qdf")));
+    for (const char* fetched : {"0", "100"}) {
+        SCOPED_TRACE(fetched);
+        {
+            Simulator sim(path("sim-send"), {"--download-size", fetched, "--wait", "60"});
+            const std::string said = bv3({"send", path("edited.qnf"), "--port", sim.device(), "--model", "4",
+                                          "--variant", "3"},
+                                         1);
+            EXPECT_NE(said.find("the receiver ended after fetching " + std::string(fetched) + " of "),
+                      std::string::npos)
+                << said;
+            EXPECT_NE(said.find(" bytes; it may have refused the image"), std::string::npos) << said;
+            EXPECT_EQ(said.find("sent "), std::string::npos) << said;
+            EXPECT_EQ(sim.wait(60s), 0) << sim.log();
+        }
+        {
+            Simulator sim(path("sim-download"), {"--download-size", fetched, "--wait", "60"});
+            const std::string said = bv3({"download", path("edited.qdf"), "--port", sim.device()}, 1);
+            EXPECT_NE(said.find("bv3: the receiver ended after fetching " + std::string(fetched) + " of " +
+                                groupedForTest(imageSize) + " bytes; it may have refused the image"),
+                      std::string::npos)
+                << said;
+            EXPECT_EQ(sim.wait(60s), 0) << sim.log();
+        }
+    }
 }
 
 TEST_F(SendTest, BadInputSendsNothing) {
@@ -119,6 +161,10 @@ TEST_F(SendTest, BadInputSendsNothing) {
                                      1);
         EXPECT_NE(said.find("cannot be written; nothing was sent"), std::string::npos) << said;
     }
+    // An empty backup folder is a mistake on the command line, not "no backup".
+    const std::string said =
+        bv3({"send", path("edited.qnf"), "--port", port, "--model", "4", "--variant", "3", "--backup", ""}, 2);
+    EXPECT_NE(said.find("--backup: an empty name names no folder"), std::string::npos) << said;
     fs::permissions(path("locked"), fs::perms::owner_all);
 }
 

@@ -1,5 +1,7 @@
 // The PC-to-STB download protocol, byte by byte against a recording host, and whole
 // transfers against the simulated receiver.
+#include "transfer/fetched_bytes.h"
+#include "transfer/transfer_texts.h"
 #include "transfer_fakes.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +55,39 @@ protected:
     FakeDownloadHost host{sampleFile(1000)};
     DownloadProtocol pc{host};
 };
+
+// Only the distinct bytes the receiver fetched count: a range asked for again (a retried
+// request), overlapping or out of order, does not make a part of the image pass for all of it.
+TEST(FetchedBytesTest, CountsEachByteOfTheSourceOnce) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> ranges;  // offset, length
+        std::uint64_t fetched;
+    };
+    const Case cases[] = {
+        {"nothing", {}, 0},
+        {"in order", {{0, 128}, {128, 128}, {256, 44}}, 300},
+        {"the same range twice", {{0, 100}, {0, 100}}, 100},
+        {"out of order, touching", {{200, 100}, {0, 100}, {100, 100}}, 300},
+        {"overlapping and inside", {{50, 100}, {0, 80}, {60, 10}, {140, 40}}, 180},
+        {"bridging two ranges", {{0, 10}, {20, 10}, {5, 20}}, 30},
+        {"empty ranges", {{10, 0}, {0, 0}}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FetchedBytes fetched;
+        fetched.reset(300);
+        for (const auto& [offset, length] : c.ranges) {
+            fetched.add(offset, length);
+        }
+        EXPECT_EQ(fetched.fetched(), c.fetched);
+        EXPECT_EQ(fetched.whole(), c.fetched == 300);
+    }
+    EXPECT_EQ(partialFetchText(100, 11621), "the receiver ended after fetching 100 of 11,621 bytes; it may have "
+                                            "refused the image");
+    EXPECT_EQ(groupedCount(1234567), "1,234,567");
+    EXPECT_EQ(groupedCount(999), "999");
+}
 
 TEST_F(DownloadTest, RequestIsServedInChunksOf128EachAfterOneReceiverByte) {
     connectAndSendMode();

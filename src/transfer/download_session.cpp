@@ -9,12 +9,14 @@ void DownloadSession::start() {
     closed_ = false;
     completed_ = false;
     failure_.reset();
+    fetched_.reset(0);
     // The file is only read: it is opened for reading, and its attributes are left alone.
     if (const auto reason = file_.open(filePath())) {
         protocol_.reset(std::nullopt);
         view().reportFailure({.kind = TransferFailure::Kind::SourceUnopenable, .path = filePath(), .detail = *reason});
         return;
     }
+    fetched_.reset(file_.size());
     protocol_.reset(static_cast<std::int64_t>(file_.size()));
 }
 
@@ -26,6 +28,7 @@ void DownloadSession::refuseRequest(const TransferFailure& refusal) {
 
 void DownloadSession::readSource(std::uint32_t offset, std::span<std::uint8_t> into) {
     file_.read(offset, into);
+    fetched_.add(offset, into.size());
 }
 
 void DownloadSession::fail(TransferFailure failure) {

@@ -3,6 +3,7 @@
 // port, the source file (opened for reading only) and a view.
 
 #include "transfer/download_protocol.h"
+#include "transfer/fetched_bytes.h"
 #include "transfer/port_session.h"
 #include "transfer/source_file.h"
 
@@ -20,6 +21,9 @@ public:
     void cancel() { finish(); }
     // The receiver's end request arrived.
     bool completed() const { return completed_; }
+    // The distinct bytes of the file the receiver fetched, of the file's size: a receiver
+    // that ends before it has fetched them all did not take the image.
+    const FetchedBytes& fetched() const { return fetched_; }
     const DownloadProtocol& protocol() const { return protocol_; }
 
 private:
@@ -34,6 +38,7 @@ private:
 
     DownloadProtocol protocol_{*this};
     SourceFile file_;
+    FetchedBytes fetched_;
     bool closed_ = false;
     bool completed_ = false;
 };

@@ -63,4 +63,17 @@ std::string failureReportText(const TransferFailure& failure) {
     return text;
 }
 
+std::string groupedCount(std::uint64_t count) {
+    std::string digits = std::to_string(count);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) {
+        digits.insert(at - 3, ",");
+    }
+    return digits;
+}
+
+std::string partialFetchText(std::uint64_t fetched, std::uint64_t total) {
+    return "the receiver ended after fetching " + groupedCount(fetched) + " of " + groupedCount(total) +
+           " bytes; it may have refused the image";
+}
+
 }  // namespace bv3::transfer

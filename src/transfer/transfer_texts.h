@@ -6,6 +6,7 @@
 #include "transfer/transfer_events.h"
 #include "transfer/transfer_view.h"
 
+#include <cstdint>
 #include <string>
 
 namespace bv3::transfer {
@@ -23,6 +24,11 @@ std::string failureText(const TransferFailure& failure);
 std::string failureStatusText(const TransferFailure& failure);
 // The message box's words for a failure.
 std::string failureReportText(const TransferFailure& failure);
+// A count of bytes as people read it: "11,621".
+std::string groupedCount(std::uint64_t count);
+// A download the receiver ended before fetching the whole image: "the receiver ended after
+// fetching 100 of 11,621 bytes; it may have refused the image".
+std::string partialFetchText(std::uint64_t fetched, std::uint64_t total);
 
 // A view that shows the events as the form's text lines and reports failures as one text.
 class TextLinesView : public TransferView {

@@ -37,6 +37,12 @@ void UploadSession::cancel() {
     view().close();
 }
 
+void UploadSession::interrupt() {
+    protocol_.stop();
+    target_.reset();
+    view().close();
+}
+
 void UploadSession::fail(TransferFailure failure) {
     protocol_.stop();
     comm().Close();

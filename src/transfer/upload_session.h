@@ -27,6 +27,10 @@ public:
     // Cancel: deletes the target file if one exists (a host may rely on its absence after a
     // cancelled upload), then closes.
     void cancel();
+    // An interruption of the command line (Ctrl-C, SIGTERM): the partial image is dropped and
+    // the file that had the name before stays as it was, since nothing was received to
+    // replace it; then closes.
+    void interrupt();
 
     bool completed() const { return completed_; }
     const UploadProtocol& protocol() const { return protocol_; }

@@ -98,6 +98,13 @@ TransferOutcome ReceiverLink::send(const ReceiverSettings& settings, const QStri
     transfer::TfrmDownload dialog;
     dialog.setParent(parent_, dialog.windowFlags());
     auto outcome = runDialog(dialog, settings, downloadImagePath, beforeDialog);
+    // The receiver ends the exchange when it likes; one that ended before fetching the whole
+    // image did not take the list, whatever its end request says.
+    const auto& fetched = dialog.session().fetched();
+    if (outcome.completed && !fetched.whole()) {
+        outcome.completed = false;
+        outcome.failure = QString::fromStdString(transfer::partialFetchText(fetched.fetched(), fetched.total()));
+    }
     dialog.setParent(nullptr);
     return outcome;
 }

@@ -5,12 +5,15 @@
 // user's with one of those names is ever touched, and two builds started in one folder never
 // meet.
 
+#include "bv3/interruptions.h"
+
 #include <filesystem>
 
 namespace bv3::cli {
 
 // A folder only this build uses, made the current one for the object's life; the previous
-// current folder is restored and the folder removed with whatever is left in it.
+// current folder is restored and the folder removed with whatever is left in it (also when
+// the command is interrupted).
 class PrivateBuildFolder {
 public:
     PrivateBuildFolder();
@@ -23,6 +26,7 @@ public:
 private:
     std::filesystem::path previous_;
     std::filesystem::path folder_;
+    RemovedOnInterrupt removal_{folder_};
 };
 
 // A private temporary folder that stays where the current folder is: for files a command keeps
@@ -38,6 +42,7 @@ public:
 
 private:
     std::filesystem::path folder_;
+    RemovedOnInterrupt removal_{folder_};
 };
 
 }  // namespace bv3::cli

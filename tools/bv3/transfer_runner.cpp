@@ -2,6 +2,7 @@
 
 #include "bv3/command_registry.h"
 #include "bv3/gui_loader.h"
+#include "bv3/interruptions.h"
 #include "bv3/terminal_progress.h"
 #include "platform/console.h"
 #include "platform/inline_ui_thread.h"
@@ -11,6 +12,7 @@
 #include "transfer/transfer_texts.h"
 #include "transfer/upload_session.h"
 
+#include <atomic>
 #include <optional>
 
 namespace bv3::cli {
@@ -18,6 +20,18 @@ namespace bv3::cli {
 namespace {
 
 using namespace std::chrono_literals;
+
+std::atomic<bool> interrupted{false};
+
+// Ctrl-C and SIGTERM cancel the transfer like the dialog's Cancel button, for the life of the
+// object.
+class InterruptGuard {
+public:
+    InterruptGuard() : listener_([] { interrupted = true; }) { interrupted = false; }
+
+private:
+    InterruptListener listener_;
+};
 
 // The dialog's lines on one terminal line: the status and retry lines as the status, the
 // block counter beside the bar. A reported failure is kept for the command to raise.
@@ -102,7 +116,7 @@ void runOnTerminal(Session& session, serial::TComm& comm, TerminalView& view, pl
     // The port's notifications may start as soon as it is open.
     ui.turn(0ms, started);
     // Ctrl-C cancels the transfer like the dialog's Cancel button.
-    platform::InterruptGuard guard;
+    InterruptGuard guard;
     bool running = true;
     while (running) {
         ui.turn(20ms, [&] {
@@ -126,8 +140,13 @@ void runOnTerminal(Session& session, serial::TComm& comm, TerminalView& view, pl
                 running = false;
                 return;
             }
-            if (platform::InterruptGuard::requested()) {
-                session.cancel();
+            if (interrupted) {
+                // An upload interrupted leaves the file that was there before as it was.
+                if constexpr (requires { session.interrupt(); }) {
+                    session.interrupt();
+                } else {
+                    session.cancel();
+                }
                 comm.Close();
                 throw CommandFailure("cancelled");
             }
@@ -167,6 +186,9 @@ void runWithoutDialog(TransferDirection direction, const TransferCommandOptions&
         runOnTerminal(session, comm, view, ui, options);
         if (!session.completed()) {
             throw CommandFailure("the transfer ended before the receiver's end request");
+        }
+        if (!session.fetched().whole()) {
+            throw CommandFailure(transfer::partialFetchText(session.fetched().fetched(), session.fetched().total()));
         }
         if (!view.progress().quiet()) {
             std::fprintf(stderr, "bv3: sent %s to the receiver\n", options.file.c_str());

@@ -221,6 +221,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1u, 0xFFFFu));
     app.add_option("--save", settings.saveTo, "download: write the received file here");
     app.add_flag("--apply", settings.apply, "download: decode the received image and write it into memory");
+    bool fetchImage = false;
+    app.add_flag("--fetch-image", fetchImage,
+                 "download: fetch the whole image (its length from its header) without applying it");
     app.add_option("--memory-out", settings.memoryOut,
                    "after applying an image, save the memory here in the uploaded (complemented) form");
     app.add_option("--sessions", settings.sessions, "serve this many exchanges (uploads or downloads) in turn")
@@ -238,7 +241,7 @@ int main(int argc, char** argv) {
     app.add_option("--wait", settings.waitSeconds, "seconds to wait for the PC to open the line");
     CLI11_PARSE(app, argc, argv);
     options.silence = std::chrono::milliseconds(silenceMs);
-    options.sizeFromImageHeader = settings.apply && options.downloadSize == 0;
+    options.sizeFromImageHeader = (settings.apply || fetchImage) && options.downloadSize == 0;
     try {
         return run(settings, options);
     } catch (const std::exception& failure) {
