@@ -1,8 +1,9 @@
 // bv3 compress IN OUT [--mode good|fast|auto] [--threshold N]: writes the container of IN, as
-// QnfToV3Qnf does with the default mode good.
+// QnfToV3Qnf does with the default mode good. "-" is the standard input or output.
 #include "bv3/command_registry.h"
 #include "bv3/compress_failure.h"
 #include "bv3/compress_progress.h"
+#include "bv3/compressor_streams.h"
 #include "channeldb/ascii_text.h"
 #include "compress/lzrw1.h"
 #include "platform/processors.h"
@@ -31,21 +32,22 @@ bv3::compress::TCompressMode modeNamed(std::string name) {
 void run(const CompressOptions& options) {
     bv3::compress::Tlzrw1 component;
     bv3::cli::CompressProgress progress(component, options.input, options.progress);
-    component.SetInputFile(options.input);
-    component.SetOutputFile(options.output);
     component.SetCompressMode(modeNamed(options.mode));
     component.SetThreshold(static_cast<std::int32_t>(options.threshold));
     component.SetSearchProcessors(bv3::platform::usableProcessors());
-    bv3::cli::runCompressorOperation([&component] { component.Compress(); });
-    progress.Finish();
+    bv3::cli::runCompressor(component, bv3::cli::CompressorOperation::Compress, options.input, options.output);
+    progress.Finish(bv3::cli::writesToStandardOutput(options.output) ? std::cerr : std::cout);
 }
 
 void install(CLI::App& app) {
     auto options = std::make_shared<CompressOptions>();
     CLI::App* command =
         app.add_subcommand("compress", "Compress a file into an LZH (good) or LZRW1/KH (fast) container");
-    command->add_option("IN", options->input, "file to compress")->required();
-    command->add_option("OUT", options->output, "container to write (replaced if it exists)")->required();
+    command->add_option("IN", options->input, "file to compress, or - for the standard input")->required();
+    command->add_option("OUT", options->output,
+                        "container to write (replaced if it exists), or - for the standard output (the ratio "
+                        "then goes to the standard error)")
+        ->required();
     command->add_option("--mode", options->mode, "good (LZH, default), fast (LZRW1/KH) or auto (sampled)")
         ->check(CLI::IsMember({"good", "fast", "auto"}, CLI::ignore_case));
     bv3::cli::addNumberOption(*command, "--threshold", options->threshold,

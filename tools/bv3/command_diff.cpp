@@ -48,7 +48,6 @@ int runDiff(const DiffOptions& o) {
     } else {
         std::cout << bv3::edit::diffText(diff, {.limit = o.all ? 0u : bv3::edit::DiffTextOptions{}.limit});
     }
-    std::cout.flush();
     return diff.same() ? 0 : 1;
 }
 

@@ -163,9 +163,18 @@ void install(CLI::App& app) {
     bv3::cli::addNumberOption(*command, "--baud", o->baud, "line rate (default 115200)");
     bv3::cli::addNumberOption(*command, "--header-id", o->headerId,
                               "receiver identifier for the download image (default 0x12345678)");
-    command->add_option("--backup", o->backupDir,
-                        "first receive the receiver's list and keep it in this folder (a compressed list named by "
-                        "date and time); if that fails, nothing is sent");
+    // An empty folder name would quietly mean no backup at all: the one thing asked for.
+    command
+        ->add_option("--backup", o->backupDir,
+                     "first receive the receiver's list and keep it in this folder (a compressed list named by "
+                     "date and time); if that fails, nothing is sent")
+        ->check(CLI::Validator(
+            [](std::string& folder) {
+                return folder.empty() ? std::string("an empty name names no folder; leave --backup out to send "
+                                                    "without a backup")
+                                      : std::string();
+            },
+            "FOLDER"));
     command->add_flag("--verify", o->verify, "receive again after sending and compare with LIST (exit 1 if not the same)");
     bv3::cli::addNumberOption(*command, "--timeout", o->timeoutSeconds,
                               "give up a step when the receiver sends nothing for SECONDS (default 30, 0 = never)");

@@ -1,7 +1,8 @@
 #pragma once
 // The compressor's status text on the terminal: running progress on stderr while a large file
 // is worked on (only when stderr is a terminal, or with --progress), and the closing line
-// (the ratio or the advice) on stdout. Quiet, it shows neither.
+// (the ratio or the advice) on stdout, or on stderr when stdout carries the data itself.
+// Quiet, it shows neither.
 
 #include "bv3/progress_mode.h"
 #include "compress/lzrw1.h"
@@ -39,10 +40,10 @@ public:
     }
 
     // Ends the progress line and prints the component's closing status text (the ratio).
-    void Finish() {
+    void Finish(std::ostream& report = std::cout) {
         EndLine();
         if (!quiet_ && !component_.StatusText().empty()) {
-            std::cout << component_.StatusText() << '\n';
+            report << component_.StatusText() << '\n';
         }
     }
 
