@@ -80,3 +80,11 @@ set_tests_properties(editor_translations.markers editor_translations.complete PR
 if(NOT BV3_REQUIRE_COMPLETE_TRANSLATIONS)
   set_tests_properties(editor_translations.complete PROPERTIES DISABLED TRUE)
 endif()
+
+# A --select range no tab can have is refused at once, before any window is made.
+foreach(range 0-300000000 5-2 a-b 1-2-3)
+  add_test(NAME bv3_editor.select_${range}_refused
+           COMMAND env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:bv3-editor> --screenshot unused.png --select ${range})
+  set_tests_properties(bv3_editor.select_${range}_refused PROPERTIES LABELS gui TIMEOUT 60
+                       PASS_REGULAR_EXPRESSION "--select takes FIRST-LAST, rows 0 to 3999")
+endforeach()

@@ -665,13 +665,16 @@ TEST_F(EditorSettingsTest, RecentFilesPortsHeaderIdsAndImageKindsAreRemembered) 
     settings.setValue("receiver/model", "9");
     settings.setValue("receiver/baud", "7");
     settings.setValue("receiver/variant", "999");
+    settings.setValue("receiver/headerId", "zz");
     QStringList corrections;
     const ReceiverSettings fallen = settings.receiver(&corrections);
     EXPECT_EQ(fallen.modelCode, ReceiverSettings{}.modelCode);
     EXPECT_EQ(fallen.baud, ReceiverSettings{}.baud);
     EXPECT_EQ(fallen.configVariant, ReceiverSettings{}.configVariant);
+    EXPECT_EQ(fallen.headerId, ReceiverSettings{}.headerId);
     EXPECT_EQ(corrections, (QStringList{"baud rate 7 is out of range; using 115200", "model 9 is out of range; using 4",
-                                        "variant 999 is out of range; using 3"}));
+                                        "variant 999 is out of range; using 3",
+                                        "header identifier zz is out of range; using 0x12345678"}));
     settings.setReceiver(receiver);
 
     fs::create_directories(file("dev"));

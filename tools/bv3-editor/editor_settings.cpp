@@ -1,5 +1,7 @@
 #include "editor_settings.h"
 
+#include "settings_dialog.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -57,7 +59,15 @@ ReceiverSettings EditorSettings::receiver(QStringList* corrections) const {
     if (s.configVariant != configVariant || !ok) {
         fallBack(QT_TRANSLATE_NOOP("EditorSettings", "variant"), variant.toString(), QString::number(defaults.configVariant));
     }
-    s.headerId = settings_->value("receiver/headerId", defaults.headerId).toUInt();
+    // Stored as a number, or typed by hand in decimal or 0x-hex; anything else would silently
+    // have become identifier 0.
+    const QVariant header = settings_->value("receiver/headerId", defaults.headerId);
+    if (const auto headerId = parseHeaderId(header.toString())) {
+        s.headerId = *headerId;
+    } else {
+        fallBack("header identifier", header.toString(), QStringLiteral("0x%1").arg(defaults.headerId, 8, 16, QChar('0')));
+        s.headerId = defaults.headerId;
+    }
     s.encoder = settings_->value("receiver/encoder", defaults.encoder).toString();
     s.keepFavouriteEntries = settings_->value("editing/keepFavouriteEntries", false).toBool();
     return s;

@@ -1,6 +1,7 @@
 // bv3-editor [FILE] [--model N [--variant N]]: the desktop channel-list editor. --screenshot FILE grabs the window as it
 // first appears (with --tab and --finding to choose what it shows) and exits, for the pictures
 // in the documentation.
+#include "channeldb/channel_database.h"
 #include "editor_language.h"
 #include "editor_settings.h"
 #include "favourites_view.h"
@@ -96,6 +97,30 @@ std::optional<uint> numberOption(const QCommandLineParser& parser, const QComman
     return value;
 }
 
+// The rows of --select, FIRST-LAST or one row, each a row a tab can have: a range beyond the
+// largest table would only cost time and memory, so it is refused like any other bad value.
+QList<int> selectedRows(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    constexpr uint lastRow = bv3::channeldb::serviceCapacity - 1;
+    const QStringList range = parser.value(option).split('-');
+    bool firstOk = false;
+    bool lastOk = false;
+    const uint first = range.value(0).toUInt(&firstOk);
+    const uint last = range.size() == 1 ? first : range.value(1).toUInt(&lastOk);
+    if (range.size() == 1) {
+        lastOk = firstOk;
+    }
+    if (range.size() > 2 || !firstOk || !lastOk || first > last || last > lastRow) {
+        std::fprintf(stderr, "bv3-editor: --select takes FIRST-LAST, rows 0 to %u with FIRST not above LAST, not \"%s\"\n",
+                     lastRow, qPrintable(parser.value(option)));
+        std::exit(2);
+    }
+    QList<int> rows;
+    for (uint r = first; r <= last; ++r) {
+        rows.append(static_cast<int>(r));
+    }
+    return rows;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,6 +145,7 @@ int main(int argc, char** argv) {
         std::tie(options.screenshot, options.tab, options.finding, options.select, options.model, options.variant);
     const auto modelCode = numberOption(parser, model, 5);
     const auto configVariant = numberOption(parser, variant, 255);
+    const QList<int> rows = parser.isSet(select) ? selectedRows(parser, select) : QList<int>();
     std::optional<bv3::editor::ImageKind> imageKind;
     if (modelCode && configVariant) {
         imageKind = bv3::editor::ImageKind{static_cast<std::uint8_t>(*modelCode), static_cast<std::uint8_t>(*configVariant)};
@@ -149,13 +175,6 @@ int main(int argc, char** argv) {
     }
     window.showTab(*shown);
     if (parser.isSet(select)) {
-        const QStringList range = parser.value(select).split('-');
-        const int first = range.value(0).toInt();
-        const int last = range.value(1, range.value(0)).toInt();
-        QList<int> rows;
-        for (int r = first; r <= last; ++r) {
-            rows.append(r);
-        }
         if (*shown == bv3::editor::EditorTab::Favourites) {
             window.favouritesView()->selectPositions(rows);
         } else if (*shown == bv3::editor::EditorTab::Video || *shown == bv3::editor::EditorTab::Audio) {
