@@ -7,10 +7,7 @@ file(COPY ${SAMPLE} DESTINATION ${WORK})
 set(list ${WORK}/channels.qnf)
 run(0 make-upload ${list} ${WORK}/upload.raw ${args})
 run(0 qnf2qdf ${list} ${WORK}/list.qdf ${args} --header-id 0x12345678)
-file(WRITE ${WORK}/other.qnf "")
-file(READ ${list} text)
-string(REPLACE "Lumen" "Lumex" text "${text}")
-file(WRITE ${WORK}/other.qnf "${text}")
+run(0 edit ${list} ${WORK}/other.qnf --model 4 --rename 1=Other)
 
 # ---- Every command that reports on standard output fails when the report is lost; diff says
 # "trouble" (2), never "different" (1).

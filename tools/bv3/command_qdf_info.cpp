@@ -1,6 +1,7 @@
 // bv3 qdf-info QDF: what a download image holds and whether each part is intact.
 // Exit status 1 when anything is damaged, so scripts can check an image before sending it.
 #include "bv3/command_registry.h"
+#include "bv3/standard_output.h"
 #include "qdf_reader.h"
 
 #include <cerrno>
@@ -86,7 +87,7 @@ void runQdfInfo(const std::string& path) {
         throw bv3::cli::CommandFailure("\"" + path + "\": " + failure.what());
     }
     printReport(path, report);
-    std::fflush(stdout);
+    bv3::cli::flushStandardOutput();
     if (!report.intact()) {
         throw bv3::cli::CommandFailure("\"" + path + "\": the download image is damaged");
     }

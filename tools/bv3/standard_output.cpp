@@ -7,17 +7,33 @@
 
 namespace bv3::cli {
 
-std::optional<std::string> standardOutputFailure() {
-    std::cout.flush();
+namespace {
+
+// The reason of the first flush that failed: a later flush finds nothing left to write.
+int firstFailure = 0;
+
+void flushKeepingReason() {
     errno = 0;
-    const bool flushed = std::fflush(stdout) == 0;
-    const int reason = errno;
-    if (flushed && std::ferror(stdout) == 0 && std::cout.good()) {
+    if (std::fflush(stdout) != 0 && firstFailure == 0) {
+        firstFailure = errno;
+    }
+}
+
+}  // namespace
+
+void flushStandardOutput() {
+    flushKeepingReason();
+}
+
+std::optional<std::string> standardOutputFailure() {
+    // The C stream first: std::cout writes through it.
+    flushKeepingReason();
+    std::cout.flush();
+    if (std::ferror(stdout) == 0 && std::cout.good()) {
         return std::nullopt;
     }
-    // A write that failed earlier left only its mark on the stream: the system's reason went
-    // with it unless the last flush failed too.
-    return reason != 0 ? std::string(std::strerror(reason)) : std::string("input/output error");
+    // A write that failed in the middle of a long report left only its mark on the stream.
+    return firstFailure != 0 ? std::string(std::strerror(firstFailure)) : std::string("input/output error");
 }
 
 }  // namespace bv3::cli

@@ -8,6 +8,10 @@
 
 namespace bv3::cli {
 
+// Flushes the standard output now (a report that must come before a message on stderr),
+// keeping the system's reason for standardOutputFailure when the flush fails.
+void flushStandardOutput();
+
 // Flushes the standard output; the system's reason when anything printed to it could not be
 // written, nothing when all of it was.
 std::optional<std::string> standardOutputFailure();
