@@ -2,11 +2,11 @@
 
 #include "platform/file_deletion.h"
 #include "qdfbuild/qdf_build_error.h"
+#include "safe_write/file_system_operations.h"
 #include "safe_write/safe_write.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -58,12 +58,10 @@ void BuildTemporaries::write(const std::string& name, std::string_view text) {
 
 void BuildTemporaries::claim() {
     for (const auto& name : deletionOrder_) {
-        errno = 0;
-        // "x": created here or not at all, in one step, so no other build can take the name
+        // Created here or not at all, in one step, so no other build can take the name
         // between a look and the creation.
-        std::FILE* created = std::fopen(pathOf(name).c_str(), "wbx");
-        const int reason = errno;
-        if (created == nullptr) {
+        const int reason = safewrite::createNewFile(pathOf(name));
+        if (reason != 0) {
             deleteAll();
             if (reason == EEXIST) {
                 throw QdfBuildError("cannot build: \"" + name + "\" already exists in " + folderText() +
@@ -73,7 +71,6 @@ void BuildTemporaries::claim() {
             throw QdfBuildError("cannot write the temporary file \"" + name + "\" in " + folderText() + ": " +
                                 (reason != 0 ? std::strerror(reason) : "it cannot be created"));
         }
-        std::fclose(created);
         written_.push_back(name);
     }
 }

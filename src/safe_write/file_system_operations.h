@@ -33,6 +33,11 @@ public:
 // The operating system's own operations.
 FileSystemOperations& systemFileOperations() noexcept;
 
+// Creates an empty file only if nothing (no file, folder or link) has the name, in one step,
+// so that of two processes creating one name exactly one succeeds. 0, EEXIST when the name is
+// taken, or the system's error number.
+int createNewFile(const std::filesystem::path& path);
+
 // The operations every safe write uses: the system's unless a test substituted its own.
 FileSystemOperations& fileOperations() noexcept;
 

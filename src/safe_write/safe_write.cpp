@@ -184,13 +184,10 @@ void refuseUnwritableTarget(const std::string& target) {
 
 void refuseUnwritableFolder(const fs::path& folder) {
     const fs::path probe = temporaryBeside(folder / "write-probe");
-    errno = 0;
-    std::FILE* created = std::fopen(probe.string().c_str(), "wbx");
-    if (created == nullptr) {
-        const int reason = errno;
+    const int reason = createNewFile(probe);
+    if (reason != 0) {
         throw SafeWriteError(folder.string(), reasonOf(reason));
     }
-    std::fclose(created);
     std::error_code ignored;
     fs::remove(probe, ignored);
 }

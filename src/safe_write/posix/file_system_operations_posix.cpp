@@ -60,4 +60,13 @@ FileSystemOperations& systemFileOperations() noexcept {
     return operations;
 }
 
+int createNewFile(const std::filesystem::path& path) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (file < 0) {
+        return errno != 0 ? errno : EIO;
+    }
+    ::close(file);
+    return 0;
+}
+
 }  // namespace bv3::safewrite

@@ -67,4 +67,15 @@ FileSystemOperations& systemFileOperations() noexcept {
     return operations;
 }
 
+int createNewFile(const std::filesystem::path& path) {
+    const HANDLE file =
+        ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = ::GetLastError();
+        return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? EEXIST : errorNumberOf(error);
+    }
+    ::CloseHandle(file);
+    return 0;
+}
+
 }  // namespace bv3::safewrite
