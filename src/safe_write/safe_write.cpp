@@ -304,6 +304,9 @@ bool ReplacingFile::commitAsNew(const fs::path& newTarget) {
         close();
     }
     const int placeError = fileOperations().placeNew(writingTo_, newTarget);
+    if (placeError == 0) {
+        liveTemporaries().remove(writingTo_);  // it has its new name now
+    }
     if (placeError == EEXIST) {
         return false;
     }
