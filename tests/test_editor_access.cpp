@@ -248,6 +248,7 @@ TEST_F(EditorAccess, TheTextSizeFollowsTheKeysReachesTheRowsAndIsRemembered) {
     openSample();
     const QFont normal = QApplication::font();
     QTableView* view = window_->serviceView(ServiceKind::Video);
+    const int providerWidth = view->columnWidth(ServiceTableModel::Provider);
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier);
     QTest::keyClick(view, Qt::Key_Plus, Qt::ControlModifier);
@@ -255,6 +256,7 @@ TEST_F(EditorAccess, TheTextSizeFollowsTheKeysReachesTheRowsAndIsRemembered) {
     const QFont largest = QApplication::font();
     EXPECT_NEAR(largest.pointSizeF(), normal.pointSizeF() * textScale(TextSize::Largest), 0.5);
     EXPECT_GE(view->verticalHeader()->defaultSectionSize(), QFontMetrics(largest).height());
+    EXPECT_GT(view->columnWidth(ServiceTableModel::Provider), providerWidth) << "the columns grow with the text";
     EXPECT_EQ(window_->settings().value(QStringLiteral("textSize")), QByteArray("largest"));
 
     // A new window starts at the remembered size; Ctrl+0 goes back to the desktop's own.

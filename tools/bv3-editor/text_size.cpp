@@ -68,6 +68,7 @@ TextSizeControl::TextSizeControl(EditorSettings& settings, QWidget* window)
     if (size_ != TextSize::Normal) {
         QApplication::setFont(scaled(baseFont_, textScale(size_)));
         fitRows();
+        widenColumns(textScale(size_));
     }
 }
 
@@ -114,10 +115,12 @@ QMenu* TextSizeControl::addMenu(QMenu* view) {
 }
 
 void TextSizeControl::setSize(TextSize size) {
+    const double factor = textScale(size) / textScale(size_);
     size_ = size;
     settings_.setValue(sizeKey, entryOf(size).name);
     QApplication::setFont(scaled(baseFont_, textScale(size)));
     fitRows();
+    widenColumns(factor);
     if (menu_ != nullptr) {
         for (QAction* a : menu_->actions()) {
             if (a->objectName() == QStringLiteral("textSize_") + QLatin1String(entryOf(size).name)) {
@@ -147,6 +150,19 @@ void TextSizeControl::fitRows() {
     for (QWidget* widget : QApplication::allWidgets()) {
         if (auto* table = qobject_cast<QTableView*>(widget)) {
             table->verticalHeader()->setDefaultSectionSize(rowHeight(QApplication::font(table)));
+        }
+    }
+}
+
+void TextSizeControl::widenColumns(double factor) {
+    // The columns were given widths for the text as it was: they grow and shrink with it, so
+    // that a larger text is not cut off in its column.
+    for (QTableView* table : window_->findChildren<QTableView*>()) {
+        QHeaderView* header = table->horizontalHeader();
+        for (int section = 0; section < header->count(); ++section) {
+            if (!header->isSectionHidden(section) && header->sectionResizeMode(section) == QHeaderView::Interactive) {
+                header->resizeSection(section, qRound(header->sectionSize(section) * factor));
+            }
         }
     }
 }

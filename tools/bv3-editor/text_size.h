@@ -40,6 +40,9 @@ public:
     static void fitRows();
 
 private:
+    // Scales the window's tables' column widths by factor.
+    void widenColumns(double factor);
+
     EditorSettings& settings_;
     QWidget* window_;
     QFont baseFont_;  // the desktop's own font, which the sizes scale
