@@ -376,5 +376,27 @@ TEST(ListBackups, TwoProcessesBackingUpInTheSameSecondEachKeepTheirOwnFile) {
 }
 #endif
 
+TEST(ListBackups, SentListsAreKeptBesideTheReceivedMarkedAsSent) {
+    testing::EditFolder folder;
+    const std::string dir = folder / "backups";
+    ChannelList list = sampleList();
+    const auto now = std::chrono::system_clock::now();
+    const std::string received = saveBackup(list, dir, now);
+    const std::string sent = saveBackup(list, dir, now, BackupKind::Sent);
+    const std::string sentTwin = saveBackup(list, dir, now, BackupKind::Sent);
+    const std::string name = std::filesystem::path(sent).filename().string();
+    EXPECT_TRUE(std::regex_match(name, std::regex("[0-9_-]{19}_model4_sent\\.v3q"))) << sent;
+    EXPECT_TRUE(std::filesystem::path(sentTwin).filename().string().ends_with("_model4_sent-2.v3q")) << sentTwin;
+    const auto entries = listBackups(dir);
+    ASSERT_EQ(entries.size(), 3u);
+    // The send follows the backup taken before it.
+    EXPECT_EQ(entries[0].path, sentTwin);
+    EXPECT_EQ(entries[1].path, sent);
+    EXPECT_EQ(entries[2].path, received);
+    EXPECT_TRUE(entries[0].sent);
+    EXPECT_FALSE(entries[2].sent);
+    EXPECT_EQ(entries[1].modelCode, 4);
+}
+
 }  // namespace
 }  // namespace bv3::edit

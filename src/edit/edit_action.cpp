@@ -220,6 +220,19 @@ struct TableOf<channeldb::NetworkRecord> {
     }
 };
 
+// TS rows are erased only by the cleanup, once no service names them any more.
+template <>
+struct TableOf<channeldb::TsRecord> {
+    static constexpr ListTable table = ListTable::TransportStreams;
+    static constexpr ListTable referredFrom = ListTable::Services;
+    static auto& rows(ChannelDatabase& db) { return db.transportStreams; }
+    static std::uint16_t& count(ChannelDatabase& db) { return db.tsCount; }
+    static void shiftReferences(ChannelDatabase& db, std::uint32_t row, std::uint32_t countBefore, bool erase) {
+        shiftRowReferences([&](std::size_t i) -> std::uint32_t& { return db.services[i].tsIndex; },
+                              db.serviceCount(), row, countBefore, erase);
+    }
+};
+
 template <>
 struct TableOf<channeldb::AntennaRecord> {
     static constexpr ListTable table = ListTable::Antennas;

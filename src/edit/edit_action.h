@@ -78,6 +78,7 @@ using AppendProvider = AppendRow<channeldb::ProviderRecord>;
 using AppendNetwork = AppendRow<channeldb::NetworkRecord>;
 using EraseProvider = EraseRow<channeldb::ProviderRecord>;
 using EraseNetwork = EraseRow<channeldb::NetworkRecord>;
+using EraseTs = EraseRow<channeldb::TsRecord>;
 using ReplaceProvider = ReplaceRow<channeldb::ProviderRecord>;
 using ReplaceNetwork = ReplaceRow<channeldb::NetworkRecord>;
 using ReplaceAntenna = ReplaceRow<channeldb::AntennaRecord>;
@@ -112,7 +113,7 @@ namespace bv3::edit {
 
 using EditAction =
     std::variant<action::ReplaceServices, action::MoveServices, action::PermuteServices, action::EraseServices,
-                 action::AppendProvider, action::AppendNetwork, action::EraseProvider, action::EraseNetwork,
+                 action::AppendProvider, action::AppendNetwork, action::EraseProvider, action::EraseNetwork, action::EraseTs,
                  action::ReplaceTsRows, action::ReplaceProvider, action::ReplaceNetwork, action::ReplaceAntenna,
                  action::ReplaceMenu, action::ReplaceFavouriteList>;
 

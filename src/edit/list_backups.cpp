@@ -37,7 +37,10 @@ int digitsAt(std::string_view text, std::size_t at, std::size_t count) {
     return value;
 }
 
-// "YYYY-MM-DD_HH-MM-SS_modelM", maybe followed by "-N"; the date and time as text.
+constexpr std::string_view sentMark = "_sent";
+
+// "YYYY-MM-DD_HH-MM-SS_modelM", then "_sent" for a list sent, maybe followed by "-N"; the date
+// and time as text.
 std::optional<BackupEntry> parseName(const fs::path& path) {
     if (path.extension() != extension) {
         return std::nullopt;
@@ -59,7 +62,8 @@ std::optional<BackupEntry> parseName(const fs::path& path) {
     }
     const std::string when = stem.substr(0, 10) + " " + stem.substr(11, 2) + ":" + stem.substr(14, 2) + ":" +
                              stem.substr(17, 2);
-    return BackupEntry{path.string(), when, static_cast<std::uint8_t>(model)};
+    const bool sent = std::string_view(stem).substr(pattern.size()).starts_with(sentMark);
+    return BackupEntry{path.string(), when, static_cast<std::uint8_t>(model), sent};
 }
 
 struct MadeBackup {
@@ -106,18 +110,20 @@ fs::file_time_type nextMadeTime(const std::string& folder) {
 
 }  // namespace
 
-std::string backupFileName(std::chrono::system_clock::time_point time, std::uint8_t modelCode) {
+std::string backupFileName(std::chrono::system_clock::time_point time, std::uint8_t modelCode, BackupKind kind) {
     const std::tm t = localTime(time);
     char name[64];
-    std::snprintf(name, sizeof name, "%04d-%02d-%02d_%02d-%02d-%02d_model%u%s", t.tm_year + 1900, t.tm_mon + 1,
-                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, static_cast<unsigned>(modelCode), extension);
+    std::snprintf(name, sizeof name, "%04d-%02d-%02d_%02d-%02d-%02d_model%u%s%s", t.tm_year + 1900, t.tm_mon + 1,
+                  t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, static_cast<unsigned>(modelCode),
+                  kind == BackupKind::Sent ? sentMark.data() : "", extension);
     return name;
 }
 
-std::string saveBackup(ChannelList& list, const std::string& folder, std::chrono::system_clock::time_point time) {
+std::string saveBackup(ChannelList& list, const std::string& folder, std::chrono::system_clock::time_point time,
+                       BackupKind kind) {
     fs::create_directories(folder);
     const std::vector<std::uint8_t> bytes = list.containerBytes();
-    const std::string name = backupFileName(time, list.modelCode());
+    const std::string name = backupFileName(time, list.modelCode(), kind);
     const std::string stem = fs::path(name).stem().string();
     safewrite::ReplacingFile file((fs::path(folder) / name).string());
     file.write(std::as_bytes(std::span(bytes)));

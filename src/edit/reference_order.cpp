@@ -3,12 +3,12 @@
 #include "channeldb/layout.h"
 #include "edit/favourite_reading.h"
 #include "edit/operation_support.h"
+#include "edit/reference_placement.h"
 #include "edit/service_identity.h"
 #include "edit/transaction.h"
 
 #include <algorithm>
 #include <map>
-#include <numeric>
 #include <set>
 #include <string>
 #include <tuple>
@@ -126,16 +126,8 @@ ReorderReport reorderByReference(ChannelList& list, const ChannelDatabase& refer
     std::vector<ServiceId> droppedIds;
     for (std::uint8_t group = 0; group < 2; ++group) {
         const auto rows = support::rowsOfGroup(db, group);
-        std::vector<std::uint16_t> order(rows.size());
-        std::iota(order.begin(), order.end(), std::uint16_t{0});
-        std::stable_sort(order.begin(), order.end(), [&](std::uint16_t a, std::uint16_t b) {
-            const auto& ma = matches[rows[a]];
-            const auto& mb = matches[rows[b]];
-            if (ma && mb) {
-                return *ma < *mb;
-            }
-            return ma.has_value() && !mb.has_value();
-        });
+        const NewServices placement = options.dropUnmatched ? NewServices::Drop : options.newServices;
+        std::vector<std::uint16_t> order = referencePlacement(db, group, matches, placement);
         for (const std::uint16_t p : order) {
             if (!matches[rows[p]] && options.dropUnmatched) {
                 droppedIds.push_back(list.serviceId(rows[p]));

@@ -16,6 +16,7 @@
 
 #include "channeldb/channel_database.h"
 #include "edit/channel_list.h"
+#include "edit/reference_placement.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +34,8 @@ struct ReorderOptions {
     // The reference's model: whether its channel numbers are its receiver's own (models 3, 4,
     // 5 keep them). Unknown: taken as keeping them.
     std::optional<std::uint8_t> referenceModel;
+    // Where the services the reference does not have go, unless dropUnmatched.
+    NewServices newServices = NewServices::End;
 };
 
 struct ReorderReport {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <unordered_map>
 
 namespace bv3::edit {
 
@@ -345,6 +346,50 @@ void renumberServices(ChannelList& list, ServiceGroup group, std::uint16_t first
     }
     Transaction tx(list, std::string("Renumber the ") + support::groupName(g) + " list");
     replaceServices(tx, db, rows, after);
+    tx.commit();
+}
+
+void renumberRange(ChannelList& list, ServiceGroup group, std::size_t from, std::size_t to, std::uint16_t first) {
+    const ChannelDatabase& db = list.database();
+    const auto g = static_cast<std::uint8_t>(group);
+    const auto rows = support::rowsOfGroup(db, g);
+    if (from > to || to >= rows.size()) {
+        throw EditError("positions " + std::to_string(from + 1) + " to " + std::to_string(to + 1) + " are not in the " +
+                        support::groupName(g) + " list, which has " + plural(rows.size(), "service", "services"));
+    }
+    const std::size_t count = to - from + 1;
+    if (first == 0 || first + count - 1 > std::numeric_limits<std::uint16_t>::max()) {
+        throw EditError("numbers from " + std::to_string(first) + " for " + plural(count, "service", "services") +
+                        " do not fit 1 to 65535");
+    }
+    // A number the range takes that a service outside it keeps would put two services under
+    // one number.
+    std::unordered_map<std::uint16_t, std::size_t> outside;
+    for (std::size_t p = 0; p < rows.size(); ++p) {
+        if ((p < from || p > to) && db.services[rows[p]].channelNumber != 0) {
+            outside.emplace(db.services[rows[p]].channelNumber, rows[p]);
+        }
+    }
+    std::vector<ServiceRecord> after;
+    after.reserve(count);
+    std::vector<std::size_t> changed(rows.begin() + static_cast<std::ptrdiff_t>(from),
+                                     rows.begin() + static_cast<std::ptrdiff_t>(to) + 1);
+    for (std::size_t i = 0; i < count; ++i) {
+        ServiceRecord s = db.services[changed[i]];
+        s.channelNumber = static_cast<std::uint16_t>(first + i);
+        const auto clash = outside.find(s.channelNumber);
+        if (clash != outside.end()) {
+            throw EditError("channel number " + std::to_string(s.channelNumber) + " for " + quoted(s.svcName) +
+                            " (position " + std::to_string(from + i + 1) + ") is taken by " +
+                            quoted(db.services[clash->second].svcName) + " (position " +
+                            std::to_string(std::find(rows.begin(), rows.end(), clash->second) - rows.begin() + 1) +
+                            ") of the " + support::groupName(g) + " list");
+        }
+        after.push_back(std::move(s));
+    }
+    Transaction tx(list, "Renumber " + plural(count, "service", "services") + " of the " + support::groupName(g) +
+                             " list from " + std::to_string(first));
+    replaceServices(tx, db, changed, after);
     tx.commit();
 }
 

@@ -71,5 +71,9 @@ void changeServices(ChannelList& list, const std::vector<std::size_t>& rows, con
 void setChannelNumber(ChannelList& list, std::size_t row, std::uint16_t number);
 // Numbers a group's services first, first + 1, ... in list order.
 void renumberServices(ChannelList& list, ServiceGroup group, std::uint16_t first = 1);
+// Numbers the services at group positions from .. to (counted from 0, both included) first,
+// first + 1, ... Refused when a number would be one a service outside the range has, naming
+// both services, or when the range is not in the group.
+void renumberRange(ChannelList& list, ServiceGroup group, std::size_t from, std::size_t to, std::uint16_t first);
 
 }  // namespace bv3::edit
