@@ -101,8 +101,10 @@ step "5. QnfToQDF: the download image bv3 send builds (the same encoder call)"
 step "6. bv3 send: backup, send, verify"
 "$bv3" send "$work/edited.qnf" --port "$port" --model "$model" --variant "$variant" --header-id 0xABCDE123 \
   --backup "$work/backups" --verify
-backup=$(ls "$work/backups")
+backup=$(ls "$work/backups" | grep -v _sent)
+sent=$(ls "$work/backups" | grep _sent)
 echo "the backup of what the receiver held before: backups/$backup ($(size "$work/backups/$backup") bytes)"
+echo "the list sent, kept beside it: backups/$sent"
 wait "$sim_pid" || { echo "the simulator failed:" >&2; cat "$work/sim.log" >&2; sim_pid=""; exit 1; }
 sim_pid=""
 echo "the simulator's log:"

@@ -3,6 +3,7 @@
 add_executable(test_edit ${CMAKE_CURRENT_SOURCE_DIR}/test_edit_operations.cpp
                          ${CMAKE_CURRENT_SOURCE_DIR}/test_edit_document.cpp
                          ${CMAKE_CURRENT_SOURCE_DIR}/test_edit_reference.cpp
+                         ${CMAKE_CURRENT_SOURCE_DIR}/test_edit_rescan.cpp
                          ${CMAKE_CURRENT_SOURCE_DIR}/test_edit_diff.cpp
                          ${CMAKE_CURRENT_SOURCE_DIR}/test_edit_receiver_text.cpp
                          ${CMAKE_CURRENT_SOURCE_DIR}/test_edit_favourites.cpp
@@ -43,3 +44,8 @@ add_test(NAME edit.bv3_diff
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/bv3_diff_work
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/check_bv3_diff.cmake)
 set_tests_properties(edit.bv3_diff PROPERTIES LABELS e2e TIMEOUT 120)
+add_test(NAME edit.bv3_rescan
+         COMMAND ${CMAKE_COMMAND} -DBV3=$<TARGET_FILE:bv3> -DSAMPLE=${PROJECT_SOURCE_DIR}/samples/channels.qnf
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/bv3_rescan_work
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/check_bv3_rescan.cmake)
+set_tests_properties(edit.bv3_rescan PROPERTIES LABELS e2e TIMEOUT 120)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -73,11 +74,17 @@ TEST_F(SendTest, BacksUpSendsAndVerifies) {
     EXPECT_NE(said.find("step 2 of 3 (send): start the download on the receiver"), std::string::npos) << said;
     EXPECT_NE(said.find("ok: the receiver holds exactly the list you sent"), std::string::npos) << said;
     EXPECT_EQ(sim.wait(60s), 0) << sim.log();
-    // The backup is the list the receiver held before: the sample.
-    const auto files = backups();
-    ASSERT_EQ(files.size(), 1u);
+    // The backup is the list the receiver held before: the sample; beside it, marked as sent,
+    // the list sent, named so that it sorts after the backup of the same send.
+    auto files = backups();
+    ASSERT_EQ(files.size(), 2u);
+    std::sort(files.begin(), files.end());
     EXPECT_EQ(files[0].extension(), ".v3q");
+    EXPECT_EQ(files[1].extension(), ".v3q");
+    EXPECT_EQ(files[0].stem().string().find("_sent"), std::string::npos) << files[0];
+    EXPECT_TRUE(files[1].stem().string().ends_with("_model4_sent")) << files[1];
     bv3({"diff", sample(), files[0].string(), "--model", "4"}, 0);
+    bv3({"diff", path("edited.qnf"), files[1].string(), "--model", "4"}, 0);
 }
 
 TEST_F(SendTest, AReceiverThatDidNotTakeTheListFailsTheVerification) {

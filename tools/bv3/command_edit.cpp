@@ -201,6 +201,23 @@ std::vector<OperationOption> operations() {
              const auto first = f.size() > 1 ? cli::operandNumber(g, f[1], 0xFFFF) : 1u;
              edit::renumberServices(l, cli::operandGroup(g, f[0]), static_cast<std::uint16_t>(first));
          }},
+        {"--renumber-selected", "LIST:FROM-TO:FIRST",
+         "number the services at positions FROM..TO (from 1) of the video or audio list FIRST, FIRST+1, ...; "
+         "refused when a number is another service's",
+         [](ChannelList& l, const OptionText& g) {
+             const auto f = cli::fieldsOf(g.text, ':');
+             if (f.size() != 3) {
+                 cli::refuseOperand(g, "expected LIST:FROM-TO:FIRST, such as video:10-20:100");
+             }
+             const auto [from, to] = cli::splitOperand(g, f[1], '-');
+             const auto first = cli::operandNumber(g, from, 0xFFFF);
+             const auto last = cli::operandNumber(g, to, 0xFFFF);
+             if (first == 0 || last < first) {
+                 cli::refuseOperand(g, "positions count from 1, and FROM-TO must not run backwards");
+             }
+             edit::renumberRange(l, cli::operandGroup(g, f[0]), first - 1, last - 1,
+                                 static_cast<std::uint16_t>(cli::operandNumber(g, f[2], 0xFFFF)));
+         }},
         {"--add-provider", "NAME", "add a provider at the end",
          [](ChannelList& l, const OptionText& g) { edit::addProvider(l, edit::receiverTextFromUtf8(g.text)); }},
         {"--rename-provider", "ROW=NAME", "rename a provider",

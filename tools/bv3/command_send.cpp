@@ -1,6 +1,7 @@
 // bv3 send LIST --port P --model MC --variant CV [--header-id ID] [--backup DIR] [--verify]:
-// the editor's send from the command line, with a backup of what the receiver held before and a
-// check of what it holds after. Bad input stops the command before the port is opened.
+// the editor's send from the command line, with a backup of what the receiver held before (and
+// the list sent kept beside it) and a check of what it holds after. Bad input stops the command
+// before the port is opened.
 #include "bv3/command_registry.h"
 #include "bv3/list_comparison.h"
 #include "bv3/private_build_folder.h"
@@ -12,6 +13,7 @@
 #include "platform/folder_access.h"
 #include "qdfbuild/qdf_build.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iostream>
 
@@ -88,6 +90,20 @@ bv3::edit::ChannelList receiveList(const SendOptions& o, const fs::path& imagePa
     }
 }
 
+// The list as sent, beside the received backups, so that what the receiver changes on its own
+// later can be told. The list is on the receiver already: a copy that cannot be written is
+// reported, not a failure of the send.
+void keepSentList(bv3::edit::ChannelList& list, const std::string& folder) {
+    try {
+        const std::string path =
+            bv3::edit::saveBackup(list, folder, std::chrono::system_clock::now(), bv3::edit::BackupKind::Sent);
+        std::cerr << "bv3: the list sent is kept in " << path << '\n';
+    } catch (const std::exception& trouble) {
+        std::cerr << "bv3: warning: the list was sent, but its copy could not be kept in " << folder << ": "
+                  << trouble.what() << '\n';
+    }
+}
+
 // Runs one step; a failure names the step and where the backup is.
 template <class Step>
 auto runStep(const std::string& name, const std::string& backup, Step step) {
@@ -136,6 +152,9 @@ void runSend(const SendOptions& o) {
             return 0;
         });
     }
+    if (!o.backupDir.empty()) {
+        keepSentList(list, o.backupDir);
+    }
     if (!o.verify) {
         return;
     }
@@ -167,7 +186,7 @@ void install(CLI::App& app) {
     command
         ->add_option("--backup", o->backupDir,
                      "first receive the receiver's list and keep it in this folder (a compressed list named by "
-                     "date and time); if that fails, nothing is sent")
+                     "date and time); if that fails, nothing is sent. The list sent is kept there too, marked _sent")
         ->check(CLI::Validator(
             [](std::string& folder) {
                 return folder.empty() ? std::string("an empty name names no folder; leave --backup out to send "
