@@ -66,7 +66,8 @@ int runClean(CleanOptions& o) {
     const auto variant = o.variantGiven ? std::optional<std::uint8_t>(o.in.layout.variant()) : std::nullopt;
     edit::ChannelList list = cli::openChannelList(o.in.list, o.in.layout.model(), variant);
     if (!o.dryRun) {
-        bv3::safewrite::refuseOutputThatIsInput(o.in.list, o.output);
+        // Written whole through a temporary, OUT may be IN; one that can never be written is
+        // refused before the work.
         bv3::safewrite::refuseUnwritableTarget(o.output);
     }
     const bv3::channeldb::ChannelDatabase before = list.database();

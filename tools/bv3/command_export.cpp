@@ -7,7 +7,6 @@
 #include "safe_write/safe_write.h"
 
 #include <iostream>
-#include <map>
 #include <memory>
 
 namespace {
@@ -17,7 +16,7 @@ namespace cli = bv3::cli;
 struct ExportOptions {
     cli::ListOptions in;
     std::string output;
-    bool json = false;
+    std::string format = "csv";
     bool variantGiven = false;
 };
 
@@ -25,7 +24,7 @@ void runExport(const ExportOptions& o) {
     const auto variant = o.variantGiven ? std::optional<std::uint8_t>(o.in.layout.variant()) : std::nullopt;
     const auto list = cli::openChannelList(o.in.list, o.in.layout.model(), variant);
     const auto& db = list.database();
-    const std::string text = o.json ? bv3::edit::servicesJson(db) : bv3::edit::servicesCsv(db);
+    const std::string text = o.format == "json" ? bv3::edit::servicesJson(db) : bv3::edit::servicesCsv(db);
     if (o.output == "-") {
         std::cout << text;
         std::cout.flush();
@@ -45,9 +44,8 @@ void install(CLI::App& app) {
     cli::addListOptions(*command, o->in, "LIST", "QNF list, compressed list, or uploaded image (with --variant)",
                         cli::VariantNeed::ForUploadedImages);
     command->add_option("OUT", o->output, "the file to write, - for stdout")->required();
-    const std::map<std::string, bool> formats{{"csv", false}, {"json", true}};
-    command->add_option("--format", o->json, "csv (default: RFC 4180, UTF-8, CRLF) or json")
-        ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case));
+    command->add_option("--format", o->format, "csv (default: RFC 4180, UTF-8, CRLF) or json")
+        ->check(CLI::IsMember({"csv", "json"}));
     command->callback([o, command] {
         o->variantGiven = command->count("--variant") > 0;
         runExport(*o);

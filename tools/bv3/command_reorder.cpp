@@ -37,12 +37,12 @@ struct ReorderOptions {
     bool allowEmpty = false;
     edit::NewServices newServices = edit::NewServices::End;
     std::string reportPath;
-    bool reportJson = false;
+    std::string reportFormat = "text";
 };
 
 // The review of the match: to stdout for "-", otherwise written whole or not at all.
 void writeReport(const ReorderOptions& options, const std::vector<edit::MatchReportLine>& lines) {
-    const std::string text = options.reportJson ? edit::matchReportJson(lines) : edit::matchReportText(lines);
+    const std::string text = options.reportFormat == "json" ? edit::matchReportJson(lines) : edit::matchReportText(lines);
     if (options.reportPath == "-") {
         std::cout << text;
         std::cout.flush();
@@ -172,9 +172,8 @@ void install(CLI::App& app) {
     command->add_option("--report", options->reportPath,
                         "write how each service was placed (numbers, name, loose name, not in reference; missing "
                         "rows) to FILE, - for stdout");
-    const std::map<std::string, bool> formats{{"text", false}, {"json", true}};
-    command->add_option("--report-format", options->reportJson, "text (default) or json")
-        ->transform(CLI::CheckedTransformer(formats, CLI::ignore_case));
+    command->add_option("--report-format", options->reportFormat, "text (default) or json")
+        ->check(CLI::IsMember({"text", "json"}));
     command->add_flag("--carry-favourites", options->carryFavourites,
                       "take the reference's favourite lists, where their services match");
     cli::addNumberOption(*command, "--model", options->modelCode,
