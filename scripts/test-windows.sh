@@ -10,6 +10,7 @@
 #     (wine64), which runs the same sources through the same Win32 calls.
 #
 #   bash scripts/test-windows.sh          build and test, whole transfers included
+#   bash scripts/test-windows.sh --deps-only   install what is missing, nothing more
 #   BV3_WIN32_BUILD=dir, BV3_WIN64_BUILD=dir   other build folders
 #   BV3_WINE_BITS=32|64 bash ...          tests that build under that Wine, whatever the kernel
 #   BV3_WIN32_TRANSFERS=0 bash ...        leaves out the whole transfers under Wine (receiver
@@ -71,6 +72,8 @@ if ((${#missing[@]} > 0)); then
   [ "$updated" -eq 1 ] || $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+# scripts/test.sh installs first, then runs the stage beside the Linux stages, which use apt too.
+[ "${1:-}" = "--deps-only" ] && exit 0
 
 # The Wine of the tested build. Debian's wine64 package has its loader in /usr/lib/wine and no
 # `wine` on PATH; a full installation's `wine` starts 64-bit programs too.
@@ -210,11 +213,14 @@ fi
 
 if [ "${BV3_WIN32_TRANSFERS:-1}" = "1" ] && [ "${#display[@]}" -gt 0 ]; then
   # The receiver simulator and the Linux library to compare with, from the Linux build.
-  if [ ! -x build/bin/stb-sim ]; then
-    bash scripts/deps.sh
+  # BV3_LINUX_BUILD_READY=1: the caller built them already and is running that build's tests.
+  if [ "${BV3_LINUX_BUILD_READY:-0}" != "1" ]; then
+    if [ ! -x build/bin/stb-sim ]; then
+      bash scripts/deps.sh
+    fi
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build --target stb-sim bv3 bv3-host BV3Dll
   fi
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build build --target stb-sim bv3 bv3-host BV3Dll
   BV3_WINE="$wine" BV3_WINESERVER="$wineserver" BV3_WINE_BITS="$bits" \
     "${display[@]}" bash tests/scripts/wine_transfers.sh "$tested" build
 fi
