@@ -1,8 +1,9 @@
 #pragma once
-// Shared by the compression fuzz targets: running the component in stream mode over memory,
-// where any ELzrw1Exception is an expected answer to a bad input and anything else is a bug.
+// Shared by the compression fuzz targets: the container over memory, where any ELzrw1Exception
+// is an expected answer to a bad input and anything else is a bug.
 
-#include "compress/lzrw1.h"
+#include "compress/container.h"
+#include "compress/compress_error.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,34 +14,21 @@ namespace bv3::compress::fuzz {
 
 // Restores a container; false when the component refused it.
 inline bool decompressContainer(std::span<const std::uint8_t> container, std::vector<std::uint8_t>& restored) {
-    Tlzrw1 component;
-    TMemoryStream in(std::vector<std::uint8_t>(container.begin(), container.end()));
-    TMemoryStream out;
-    component.SetUseStream(true);
-    component.SetInputStream(&in);
-    component.SetOutputStream(&out);
     try {
-        const std::int32_t count = component.Decompress();
-        restored = out.Bytes();
-        if (static_cast<std::size_t>(count) != restored.size()) {
-            std::abort();
-        }
-        return true;
+        restored = decodeContainer(container);
     } catch (const ELzrw1Exception&) {
         return false;
     }
+    // Whatever the header claims, the restored bytes are those the body held, never more.
+    const auto header = readContainerHeader(container);
+    if (!header || restored.size() != static_cast<std::size_t>(header->uncompressedSize)) {
+        std::abort();
+    }
+    return true;
 }
 
 inline std::vector<std::uint8_t> compressBytes(std::span<const std::uint8_t> input, TCompressMode mode) {
-    Tlzrw1 component;
-    TMemoryStream in(std::vector<std::uint8_t>(input.begin(), input.end()));
-    TMemoryStream out;
-    component.SetUseStream(true);
-    component.SetInputStream(&in);
-    component.SetOutputStream(&out);
-    component.SetCompressMode(mode);
-    component.Compress();
-    return out.Bytes();
+    return encodeContainer(input, mode);
 }
 
 // A container header in front of body, with a size field taken from the input's first bytes

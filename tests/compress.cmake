@@ -2,6 +2,7 @@ bv3_add_test_suite(NAME test_compress LABELS unit threads
                    SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/test_compress_lzrw1kh.cpp
                            ${CMAKE_CURRENT_SOURCE_DIR}/test_compress_lzh.cpp
                            ${CMAKE_CURRENT_SOURCE_DIR}/test_compress_component.cpp
+                           ${CMAKE_CURRENT_SOURCE_DIR}/test_compress_container.cpp
                    LIBS bv3::compress)
 
 # The two exports through the converter, with the message-box service watched; the suite also

@@ -2,6 +2,8 @@
 // The failures of the channel database conversions. Every message names the file it is
 // about and the reason, and for QNF text also the line and the column.
 
+#include "channeldb/qnf_scanner.h"
+
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -26,7 +28,7 @@ private:
 class CorruptQnfHeader : public ConversionError {
 public:
     explicit CorruptQnfHeader(std::string fileName,
-                              std::string detail = "the first line is not \"[BREVORA V3 FILE]\"")
+                              std::string detail = "the first line is not \"" + std::string(qnfHeaderLine) + "\"")
         : ConversionError("Corrupt data table..", std::move(fileName)), detail_(std::move(detail)) {}
 
     const std::string& detail() const noexcept { return detail_; }

@@ -5,6 +5,7 @@
 #include "channeldb/conversion_error.h"
 #include "channeldb/field_codec.h"
 #include "channeldb/layout.h"
+#include "channeldb/model_code.h"
 #include "channeldb/qnf_names.h"
 #include "channeldb/raw_reader.h"
 #include "channeldb/record_layout.h"
@@ -427,10 +428,7 @@ private:
 }  // namespace
 
 CheckReport checkUploadedImage(std::span<const std::uint8_t> file, std::uint8_t configVariant, std::uint8_t modelCode) {
-    if (!isKnownModel(modelCode)) {
-        throw ConversionError("model code " + std::to_string(modelCode) +
-                              " is not a receiver model this system knows (0 to 5)");
-    }
+    requireKnownModel(modelCode);
     const auto db = std::make_unique<ChannelDatabase>();
     readRawImage(file, configVariant, modelCode, *db);
     return checkUploadedImage(file, configVariant, modelCode, *db);
@@ -438,10 +436,7 @@ CheckReport checkUploadedImage(std::span<const std::uint8_t> file, std::uint8_t 
 
 CheckReport checkUploadedImage(std::span<const std::uint8_t> file, std::uint8_t configVariant, std::uint8_t modelCode,
                                const ChannelDatabase& read) {
-    if (!isKnownModel(modelCode)) {
-        throw ConversionError("model code " + std::to_string(modelCode) +
-                              " is not a receiver model this system knows (0 to 5)");
-    }
+    requireKnownModel(modelCode);
     CheckReport report = UploadedImageChecker(file, configVariant, modelCode).run();
     // Names the channel list made of this image cannot carry as they are.
     for (Finding& repair : qnfNameRepairs(read)) {

@@ -3,6 +3,7 @@
 #include "channeldb/conversion_error.h"
 #include "channeldb/file_input.h"
 #include "channeldb/layout.h"
+#include "channeldb/model_code.h"
 #include "channeldb/qnf_reader.h"
 
 #include <algorithm>
@@ -446,10 +447,7 @@ std::optional<std::size_t> lineIn(std::string_view message, std::string_view fil
 }
 
 void checkModel(std::uint8_t modelCode) {
-    if (!isKnownModel(modelCode)) {
-        throw ConversionError("model code " + std::to_string(modelCode) +
-                              " is not a receiver model this system knows (0 to 5)");
-    }
+    requireKnownModel(modelCode);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "channeldb/qnf_writer.h"
 
 #include "channeldb/qnf_names.h"
+#include "channeldb/qnf_scanner.h"
 #include "safe_write/safe_write.h"
 
 #include <algorithm>
@@ -141,7 +142,7 @@ void writeMenu(const ChannelDatabase& db, QnfText& q) {
 
 std::string formatQnf(const ChannelDatabase& db) {
     QnfText q;
-    q.line("[BREVORA V3 FILE]");
+    q.line(qnfHeaderLine);
     writeAntennas(db, q);
     writeTransportStreams(db, q);
     q.line("[NETWORK]");

@@ -4,6 +4,7 @@
 #include "channeldb/conversion_error.h"
 #include "channeldb/field_codec.h"
 #include "channeldb/layout.h"
+#include "channeldb/model_code.h"
 #include "channeldb/record_layout.h"
 
 #include <algorithm>
@@ -331,10 +332,7 @@ private:
 
 void readRawImage(std::span<const std::uint8_t> file, std::uint8_t configVariant, std::uint8_t modelCode,
                   ChannelDatabase& db) {
-    if (!isKnownModel(modelCode)) {
-        throw ConversionError("model code " + std::to_string(modelCode) +
-                              " is not a receiver model this system knows (0 to 5)");
-    }
+    requireKnownModel(modelCode);
     RawImageReader(file, configVariant, modelCode, db).run();
 }
 

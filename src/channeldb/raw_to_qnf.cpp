@@ -5,6 +5,7 @@
 #include "channeldb/file_input.h"
 #include "channeldb/image_check.h"
 #include "channeldb/layout.h"
+#include "channeldb/model_code.h"
 #include "channeldb/qnf_names.h"
 #include "channeldb/qnf_writer.h"
 #include "channeldb/raw_reader.h"
@@ -21,11 +22,7 @@ namespace {
 // The refusals made before the file is touched, then the bytes the conversion reads: nothing
 // past the service area is ever read, so a huge file is not loaded whole.
 std::string readUpload(const std::string& rawPath, const std::string& qnfPath, std::uint8_t modelCode) {
-    if (!isKnownModel(modelCode)) {
-        throw ConversionError("cannot convert '" + rawPath + "': model code " + std::to_string(modelCode) +
-                                  " is not a receiver model this system knows (0 to 5)",
-                              rawPath);
-    }
+    requireKnownModel(modelCode, "cannot convert '" + rawPath + "'", rawPath);
     safewrite::refuseOutputThatIsInput(rawPath, qnfPath);
     return readFileBytes(rawPath, layoutFor(modelCode).uploadedServiceOffset + maxServiceAreaSize);
 }

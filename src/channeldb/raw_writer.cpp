@@ -4,6 +4,7 @@
 #include "channeldb/conversion_error.h"
 #include "channeldb/field_codec.h"
 #include "channeldb/layout.h"
+#include "channeldb/model_code.h"
 #include "channeldb/record_layout.h"
 #include "safe_write/safe_write.h"
 
@@ -18,10 +19,7 @@ namespace {
 using Image = std::vector<std::uint8_t>;
 
 void checkModel(std::uint8_t modelCode) {
-    if (!isKnownModel(modelCode)) {
-        throw ConversionError("model code " + std::to_string(modelCode) +
-                              " is not a receiver model this system knows (0 to 5)");
-    }
+    requireKnownModel(modelCode);
 }
 
 std::span<const std::uint8_t> range(const Image& image, std::size_t offset, std::size_t length) {

@@ -2,6 +2,7 @@
 
 #include "channeldb/conversion_error.h"
 #include "channeldb/layout.h"
+#include "channeldb/model_code.h"
 
 #include <algorithm>
 #include <string>
@@ -12,10 +13,7 @@ namespace {
 
 const LayoutParameters& checkedLayout(std::span<const std::uint8_t> configImage,
                                       std::span<const std::uint8_t> serviceImage, std::uint8_t modelCode) {
-    if (!isKnownModel(modelCode)) {
-        throw ConversionError("model code " + std::to_string(modelCode) +
-                              " is not a receiver model this system knows (0 to 5)");
-    }
+    requireKnownModel(modelCode);
     const LayoutParameters& layout = layoutFor(modelCode);
     if (configImage.size() != configAreaSize || serviceImage.size() != layout.serviceAreaSize) {
         throw ConversionError("the configuration image must hold " + std::to_string(configAreaSize) +

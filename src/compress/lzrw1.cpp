@@ -16,11 +16,6 @@ namespace {
 
 constexpr const char* buffersMessage = "Lzrw1 (de)compression : Failed to get memory for I/O buffers !";
 
-std::array<std::uint8_t, 4> littleEndian32(std::uint32_t value) {
-    return {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-            static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
-}
-
 std::uint32_t fromLittleEndian32(const std::array<std::uint8_t, 4>& bytes) {
     return static_cast<std::uint32_t>(bytes[0]) | (static_cast<std::uint32_t>(bytes[1]) << 8) |
            (static_cast<std::uint32_t>(bytes[2]) << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
@@ -214,13 +209,14 @@ std::int32_t Tlzrw1::Compress() {
     const TCompressMode mode = compressMode_ == TCompressMode::Auto ? Advise() : compressMode_;
     const auto prepare = [this](Session& session) { session.uncompressedSize = InputSize(); };
     const auto work = [this, mode](Session& session) {
-        const std::uint32_t magic = mode == TCompressMode::Fast ? lzrw1khMagic : lzhMagic;
-        const auto magicBytes = littleEndian32(magic);
-        CheckWritten(session.out->Write(magicBytes), 4);
+        const ContainerHeader header{mode == TCompressMode::Fast ? ContainerEngine::Lzrw1kh : ContainerEngine::Lzh,
+                                     static_cast<std::int32_t>(session.uncompressedSize)};
+        const auto headerBytes = containerHeaderBytes(header);
+        const std::span<const std::uint8_t> headerSpan(headerBytes);
+        CheckWritten(session.out->Write(headerSpan.first(4)), 4);
         session.bytesOut = 4;
         session.bytesIn = 0;
-        const auto sizeBytes = littleEndian32(static_cast<std::uint32_t>(session.uncompressedSize));
-        CheckWritten(session.out->Write(sizeBytes), 4);
+        CheckWritten(session.out->Write(headerSpan.subspan(4)), 4);
         session.bytesOut = 8;
         if (mode == TCompressMode::Fast) {
             CompressFast(session);
@@ -237,8 +233,8 @@ std::int32_t Tlzrw1::Decompress() {
     const auto work = [this](Session& session) {
         std::array<std::uint8_t, 4> header{};
         CheckRead(session.in->Read(header), 4);
-        const std::uint32_t magic = fromLittleEndian32(header);
-        if (magic != lzrw1khMagic && magic != lzhMagic) {
+        const auto engine = containerEngineOf(fromLittleEndian32(header));
+        if (!engine) {
             throw ELzrw1Exception(useStream_
                                       ? std::string("Lzrw1 decompression : input stream contains no valid header !")
                                       : inputFile_ + " : Lzrw1 decompression : this file has no valid header !");
@@ -249,7 +245,7 @@ std::int32_t Tlzrw1::Decompress() {
         CheckRead(session.in->Read(size), 4);
         session.bytesIn += 4;
         session.uncompressedSize = static_cast<std::int32_t>(fromLittleEndian32(size));
-        if (magic == lzrw1khMagic) {
+        if (*engine == ContainerEngine::Lzrw1kh) {
             DecompressFast(session);
         } else {
             DecompressGood(session);

@@ -3,8 +3,8 @@
 // into a compressed container and back, with the LZH engine (Good), the LZRW1/KH engine (Fast)
 // or whichever of the two Advise recommends for the input (Auto).
 //
-// Container: the 4-byte magic "!HZL" (LZH) or "WRZL" (LZRW1/KH), the uncompressed size as a
-// signed 32-bit little-endian count, then the body. LZRW1/KH body: blocks, each a 2-byte
+// Container (container.h states its header): the identification, the uncompressed size, then
+// the body. LZRW1/KH body: blocks, each a 2-byte
 // little-endian length followed by that many bytes of block data, one block per 32768-byte
 // piece of the input, ending with the first shorter piece (possibly empty). LZH body: the
 // engine's code stream to the end of the container.
@@ -14,6 +14,7 @@
 // itself knows nothing of any toolkit.
 
 #include "compress/compress_error.h"
+#include "compress/container.h"
 #include "compress/lzh.h"
 #include "compress/lzrw1kh.h"
 #include "compress/stream.h"
@@ -23,12 +24,6 @@
 #include <string>
 
 namespace bv3::compress {
-
-enum class TCompressMode : std::uint8_t {
-    Good = 0,  // LZH
-    Fast = 1,  // LZRW1/KH
-    Auto = 2,  // whichever Advise returns at the start of each Compress
-};
 
 // Where an operation stands: the engine at work and the bytes it has taken in and given out.
 // A view that draws its own progress takes this instead of reading the status text back.
@@ -41,10 +36,6 @@ struct TCompressProgress {
 
 // The status text of one progress step: "(LZH) Bytes in : N Bytes out : M".
 std::string ProgressText(const TCompressProgress& progress);
-
-inline constexpr std::uint32_t lzrw1khMagic = 0x4C5A5257;  // "WRZL"
-inline constexpr std::uint32_t lzhMagic = 0x4C5A4821;      // "!HZL"
-inline constexpr std::size_t containerHeaderSize = 8;
 
 class Tlzrw1 {
 public:

@@ -4,10 +4,11 @@
 #include "channeldb/file_input.h"
 #include "channeldb/image_check.h"
 #include "channeldb/layout.h"
+#include "channeldb/model_code.h"
 #include "channeldb/qnf_reader.h"
 #include "channeldb/qnf_writer.h"
 #include "channeldb/raw_reader.h"
-#include "compress/stream.h"
+#include "compress/container.h"
 #include "edit/edit_error.h"
 #include "edit/favourite_reading.h"
 #include "edit/list_file_kind.h"
@@ -24,9 +25,6 @@ namespace {
 
 using channeldb::ConversionError;
 
-// A channel list is far below this even at full capacity; a container that claims more is
-// not one of ours, and restoring it would only fill memory.
-constexpr std::size_t largestListText = 16u << 20;
 // The most of any input file that is read: every kind of list fits (a container of the
 // largest list is barely larger than its text), and an uploaded image needs far less. A
 // stream without an end (/dev/zero, a pipe that never closes) stops here.
@@ -45,11 +43,7 @@ std::string readInputOnce(const std::string& path) {
 }
 
 void refuseUnknownModel(std::uint8_t modelCode, const std::string& path) {
-    if (!channeldb::isKnownModel(modelCode)) {
-        throw ConversionError("cannot convert '" + path + "': model code " + std::to_string(modelCode) +
-                                  " is not a receiver model this system knows (0 to 5)",
-                              path);
-    }
+    channeldb::requireKnownModel(modelCode, "cannot convert '" + path + "'", path);
 }
 
 // Every service gets an identity; every favourite entry remembers the service it names now.
@@ -79,30 +73,7 @@ std::string containerText(const std::string& file, const std::string& path) {
     if (file.size() > largestInput) {
         refuseTooLarge(path, largestInput);
     }
-    if (file.size() >= compress::containerHeaderSize) {
-        std::uint32_t size = 0;
-        for (int i = 3; i >= 0; --i) {
-            size = (size << 8) | static_cast<unsigned char>(file[4 + static_cast<std::size_t>(i)]);
-        }
-        if (size > largestListText) {
-            throw ConversionError("cannot read '" + path + "': the container says it holds " + std::to_string(size) +
-                                      " bytes, more than any channel list",
-                                  path);
-        }
-    }
-    compress::Tlzrw1 component;
-    component.SetVisible(false);
-    compress::TMemoryStream in(std::vector<std::uint8_t>(file.begin(), file.end()));
-    compress::TMemoryStream out;
-    component.SetUseStream(true);
-    component.SetInputStream(&in);
-    component.SetOutputStream(&out);
-    try {
-        component.Decompress();
-    } catch (const std::exception& failure) {
-        throw ConversionError("cannot read '" + path + "': " + failure.what(), path);
-    }
-    return std::string(out.Bytes().begin(), out.Bytes().end());
+    return containerListText(file, path);
 }
 
 // An image read under the wrong model loses services or invents them without a word, so an
@@ -262,20 +233,14 @@ void ChannelList::saveQnf(const std::string& path) {
 
 std::vector<std::uint8_t> ChannelList::containerBytes(compress::TCompressMode mode) const {
     const std::string text = qnfText();
-    compress::Tlzrw1 component;
-    component.SetVisible(false);
-    compress::TMemoryStream in(std::vector<std::uint8_t>(text.begin(), text.end()));
-    compress::TMemoryStream out;
-    component.SetUseStream(true);
-    component.SetInputStream(&in);
-    component.SetOutputStream(&out);
-    component.SetCompressMode(mode);
+    std::vector<std::uint8_t> container;
     try {
-        component.Compress();
+        container = compress::encodeContainer(
+            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), mode);
     } catch (const std::exception& failure) {
         throw EditError(std::string("the list cannot be compressed: ") + failure.what());
     }
-    return out.Bytes();
+    return container;
 }
 
 void ChannelList::saveContainer(const std::string& path, compress::TCompressMode mode) {
@@ -294,8 +259,7 @@ void ChannelList::saveContainer(const std::string& path, compress::TCompressMode
 
 void ChannelList::setModelCode(std::uint8_t modelCode) {
     if (!channeldb::isKnownModel(modelCode)) {
-        throw EditError("model code " + std::to_string(modelCode) +
-                        " is not a receiver model this system knows (0 to 5)");
+        throw EditError(channeldb::unknownModelText(modelCode));
     }
     modelCode_ = modelCode;
     refreshFindings();

@@ -10,7 +10,7 @@
 
 #include "channeldb/channel_database.h"
 #include "channeldb/check_findings.h"
-#include "compress/lzrw1.h"
+#include "compress/container.h"
 #include "edit/edit_action.h"
 #include "edit/history.h"
 #include "edit/list_change.h"

@@ -1,15 +1,24 @@
 #include "edit/list_file_kind.h"
 
+#include "channeldb/conversion_error.h"
 #include "channeldb/file_input.h"
+#include "channeldb/qnf_scanner.h"
 #include "channeldb/uploaded_image.h"
+#include "compress/container.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <span>
 #include <system_error>
+#include <vector>
 
 namespace bv3::edit {
 
 namespace {
+
+// A channel list is far below this even at full capacity; a container that claims more is
+// not one of ours, and restoring it would only fill memory.
+constexpr std::size_t largestListText = 16u << 20;
 
 std::optional<std::uintmax_t> sizeOf(const std::string& path) {
     std::error_code error;
@@ -17,9 +26,11 @@ std::optional<std::uintmax_t> sizeOf(const std::string& path) {
     return error ? std::nullopt : std::optional<std::uintmax_t>(size);
 }
 
+// Names hold the receiver's code page above 0x7F, and Ctrl-Z may end a text: only the other
+// control bytes are foreign to a channel list.
 bool textByte(char c) {
     const auto b = static_cast<unsigned char>(c);
-    return (b >= 0x20 && b < 0x7F) || b == '\t' || b == '\r' || b == '\n';
+    return (b >= 0x20 && b != 0x7F) || b == '\t' || b == '\r' || b == '\n' || b == 0x1A;
 }
 
 }  // namespace
@@ -37,8 +48,11 @@ ListFileKind listFileKind(const std::string& path) {
 
 ListFileKind listFileKind(std::string_view head, std::uintmax_t size) {
     head = head.substr(0, std::min<std::size_t>(head.size(), 32));
-    if (head.starts_with("!HZL") || head.starts_with("WRZL")) {
+    if (compress::startsAsContainer(head)) {
         return ListFileKind::Container;
+    }
+    if (head.starts_with(channeldb::qnfHeaderLine)) {
+        return ListFileKind::QnfText;
     }
     if (size == channeldb::uploadedImageSize) {
         return ListFileKind::RawImage;
@@ -47,6 +61,24 @@ ListFileKind listFileKind(std::string_view head, std::uintmax_t size) {
         return ListFileKind::QnfText;
     }
     return ListFileKind::RawImage;
+}
+
+std::string containerListText(std::string_view file, const std::string& path) {
+    if (const auto header = compress::readContainerHeader(file)) {
+        const auto size = static_cast<std::uint32_t>(header->uncompressedSize);
+        if (size > largestListText) {
+            throw channeldb::ConversionError("cannot read '" + path + "': the container says it holds " +
+                                                 std::to_string(size) + " bytes, more than any channel list",
+                                             path);
+        }
+    }
+    std::vector<std::uint8_t> text;
+    try {
+        text = compress::decodeContainer(std::span(reinterpret_cast<const std::uint8_t*>(file.data()), file.size()));
+    } catch (const std::exception& failure) {
+        throw channeldb::ConversionError("cannot read '" + path + "': " + failure.what(), path);
+    }
+    return std::string(text.begin(), text.end());
 }
 
 std::optional<std::string> shortImageMessage(const std::string& path) {

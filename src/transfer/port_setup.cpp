@@ -23,7 +23,30 @@ constexpr std::array<TransferRate, 5> transferRates{{
     {9600, TBaudrate::br9600},
 }};
 
+constexpr std::array<std::uint32_t, transferRates.size()> transferBits = [] {
+    std::array<std::uint32_t, transferRates.size()> bits{};
+    for (std::size_t i = 0; i < transferRates.size(); ++i) {
+        bits[i] = transferRates[i].bitsPerSecond;
+    }
+    return bits;
+}();
+
 }  // namespace
+
+std::span<const std::uint32_t> transferLineRates() {
+    return transferBits;
+}
+
+std::string lineRatesText(std::string_view lastSeparator) {
+    std::string text;
+    for (std::size_t i = transferBits.size(); i-- > 0;) {
+        if (!text.empty()) {
+            text += i == 0 ? std::string(lastSeparator) : std::string(", ");
+        }
+        text += std::to_string(transferBits[i]);
+    }
+    return text;
+}
 
 std::optional<std::string> deviceNameForIndex(std::uint8_t portIndex) {
     if (portIndex > 3) {

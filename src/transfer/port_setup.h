@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace bv3::transfer {
 
@@ -21,6 +23,13 @@ void configureTransferPort(serial::TComm& comm);
 // The error box's text when a dialog's port cannot be opened: the component's message says
 // only that some port failed, so the port's name goes first ("Com4: Error accessing ...").
 std::string portOpenFailureText(const std::string& deviceName, const std::string& message);
+// The line rates a transfer offers, in bit/s, fastest first (the order of the host's rate
+// index), and the one used unless the user chooses another.
+std::span<const std::uint32_t> transferLineRates();
+inline constexpr std::uint32_t defaultLineRate = 115200;
+// The rates slowest first as a help text or a refusal lists them: "9600, 19200, ... or 115200"
+// with " or " as the last separator.
+std::string lineRatesText(std::string_view lastSeparator);
 // A rate in bit/s as the component's enumeration; empty for a rate it does not know.
 std::optional<serial::TBaudrate> baudRateForBits(std::uint32_t bitsPerSecond);
 

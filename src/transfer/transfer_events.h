@@ -3,10 +3,15 @@
 // happened; the views (the dialogs, the command-line tool) decide the words, so no decision
 // anywhere depends on how a message is phrased.
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
 namespace bv3::transfer {
+
+// How long an upload waits for the receiver's next byte before it asks for the block again:
+// the dialogs' timer and the command line's watchdog both run this interval.
+inline constexpr std::chrono::milliseconds uploadWatchdogInterval{3000};
 
 // The stage a transfer has reached; each has its own status line.
 enum class TransferPhase : std::uint8_t {

@@ -101,7 +101,7 @@ constexpr TransferForm sharedTransferForm(std::string_view name, std::string_vie
 inline constexpr TransferForm uploadForm = [] {
     TransferForm form = detail::sharedTransferForm("frmUpLoad", "STB to PC", 362, 59);
     form.label3 = FormControl{.name = "Label3", .bounds = {5, 45, 270, 14}};
-    form.timer1 = FormTimer{.name = "Timer1", .intervalMs = 3000};
+    form.timer1 = FormTimer{.name = "Timer1", .intervalMs = static_cast<int>(uploadWatchdogInterval.count())};
     return form;
 }();
 

@@ -22,7 +22,7 @@ public:
 
 class UploadHost : public TransferHost {
 public:
-    // Enabling (re)starts the watchdog's 3000 ms interval; disabling stops it.
+    // Enabling (re)starts the watchdog's interval (uploadWatchdogInterval); disabling stops it.
     virtual void setWatchdog(bool enabled) = 0;
     // The end frame has been answered: store the image, release the port, close the dialog.
     virtual void completeUpload(std::span<const std::uint8_t> image) = 0;

@@ -71,6 +71,18 @@ foreach(command qnf2raw make-upload qnf2qdf)
   endif()
 endforeach()
 
+# A compressed list is checked as the text it holds; one that claims more than any list holds
+# is refused with the file named.
+run(0 compress ${SAMPLE} ${WORK}/channels.v3q)
+run(0 check ${WORK}/channels.v3q --model 4)
+expect("${last_output}" "compressed QNF channel list, model 4")
+expect("${last_output}" "all checks hold")
+string(ASCII 16 dle)
+string(ASCII 1 soh)
+file(WRITE ${WORK}/huge.v3q "WRZL${dle}${dle}${dle}${soh}body")
+run(1 check ${WORK}/huge.v3q --model 4)
+expect("${last_error}" "huge.v3q': the container says it holds 17895440 bytes, more than any channel list")
+
 # Text without the header is checked as a channel list; a missing file is named.
 file(WRITE ${WORK}/notes.txt "[BREVORA V3 FILE] \r\n[MENU]\r\n")
 run(1 check ${WORK}/notes.txt --model 0)

@@ -1,6 +1,7 @@
 #include "editor_settings.h"
 
 #include "settings_dialog.h"
+#include "transfer/port_setup.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -128,7 +129,7 @@ void EditorSettings::setValue(const QString& key, const QByteArray& value) {
 }
 
 const QList<std::uint32_t>& supportedBaudRates() {
-    static const QList<std::uint32_t> rates{115200, 57600, 38400, 19200, 9600};
+    static const QList<std::uint32_t> rates(transfer::transferLineRates().begin(), transfer::transferLineRates().end());
     return rates;
 }
 

@@ -2,6 +2,8 @@
 // What the editor remembers between runs (QSettings): the receiver link, the model and variant
 // each raw image was opened with, the recent files, and the window's layout.
 
+#include "transfer/port_setup.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -15,7 +17,7 @@ namespace bv3::editor {
 
 struct ReceiverSettings {
     QString port = QStringLiteral("Com1");  // "Com1".."Com4" or a device path
-    std::uint32_t baud = 115200;
+    std::uint32_t baud = transfer::defaultLineRate;
     std::uint8_t modelCode = 4;
     std::uint8_t configVariant = 3;
     std::uint32_t headerId = 0x12345678;

@@ -5,6 +5,7 @@
 #include "platform/library_entry.h"
 #include "serial/comm_types.h"
 #include "transfer/qt/download_dialog.h"
+#include "transfer/port_setup.h"
 #include "transfer/qt/upload_dialog.h"
 #include "transfer/transfer_texts.h"
 #include "ui/qt/about_box.h"
@@ -60,8 +61,12 @@ void check(const Session& session) {
 
 template <class Dialog>
 void runDialog(const Bv3GuiTransfer& request) {
+    const auto rate = bv3::transfer::baudRateForBits(request.bitsPerSecond);
+    if (!rate) {
+        throw GuiFailure(std::to_string(request.bitsPerSecond) + " bit/s is not a line rate a transfer offers");
+    }
     Dialog dialog;
-    dialog.SetupDevice(request.port, static_cast<bv3::serial::TBaudrate>(request.baudRate), request.file);
+    dialog.SetupDevice(request.port, *rate, request.file);
     if (request.screenshot != nullptr && request.screenshot[0] != '\0') {
         dialog.setScreenshot(request.screenshot, request.screenshotPercent);
     }

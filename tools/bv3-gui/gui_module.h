@@ -15,7 +15,7 @@ extern "C" {
 
 // Bumped whenever an entry point below changes, so that bv3 never calls a module of another
 // build with the wrong arguments.
-#define BV3_GUI_MODULE_VERSION 1
+#define BV3_GUI_MODULE_VERSION 2
 
 enum Bv3GuiStatus { bv3GuiOk = 0, bv3GuiFailed = 1 };
 
@@ -23,7 +23,7 @@ struct Bv3GuiTransfer {
     int upload;       // 1: receive the receiver's memory into file; 0: send file to the receiver
     const char* file;
     const char* port;
-    int baudRate;     // a serial::TBaudrate value, already checked by bv3
+    std::uint32_t bitsPerSecond;  // the line rate, one a transfer offers (checked by bv3)
     const char* screenshot;  // empty: none
     int screenshotPercent;
 };

@@ -1,19 +1,17 @@
 // bv3 check FILE --model MC [--variant CV]: the integrity checks of an uploaded raw image or
-// of a QNF channel list, told apart by content. Exit 0 when every check holds, 1 otherwise.
+// of a QNF channel list (plain or compressed), told apart by content. Exit 0 when every check holds, 1 otherwise.
 #include "bv3/check_report.h"
 #include "bv3/command_registry.h"
 #include "channeldb/file_input.h"
 #include "channeldb/image_check.h"
 #include "channeldb/qnf_check.h"
-#include "channeldb/uploaded_image.h"
+#include "edit/list_file_kind.h"
 
-#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <limits>
 #include <memory>
 #include <span>
-#include <string_view>
 
 namespace {
 
@@ -28,22 +26,6 @@ struct CheckOptions {
 constexpr std::size_t findingsShown = 50;
 // Larger than any channel list or upload by far; a file beyond it is neither.
 constexpr std::uintmax_t largestCheckedFile = 64u << 20;
-
-// A channel list begins with its header line; anything else that holds bytes no text has,
-// or is exactly as long as an upload, is taken for an uploaded image. Text without the header
-// is checked as a channel list, whose header check then names the fault.
-bool looksLikeUploadedImage(std::string_view bytes) {
-    if (bytes.starts_with("[BREVORA V3 FILE]")) {
-        return false;
-    }
-    if (bytes.size() == bv3::channeldb::uploadedImageSize) {
-        return true;
-    }
-    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 && b != '\t' && b != '\r' && b != '\n' && b != 0x1A;
-    });
-}
 
 bv3::channeldb::CheckReport run(const CheckOptions& options) {
     std::error_code sizeError;
@@ -61,7 +43,8 @@ bv3::channeldb::CheckReport run(const CheckOptions& options) {
     const auto model = static_cast<std::uint8_t>(options.modelCode);
     const std::size_t shown = options.all ? std::numeric_limits<std::size_t>::max() : findingsShown;
     bv3::channeldb::CheckReport report;
-    if (looksLikeUploadedImage(bytes)) {
+    const auto kind = bv3::edit::listFileKind(bytes, bytes.size());
+    if (kind == bv3::edit::ListFileKind::RawImage) {
         if (!options.variantGiven) {
             throw CLI::RequiredError(options.path + " is an uploaded image: --variant");
         }
@@ -71,6 +54,17 @@ bv3::channeldb::CheckReport run(const CheckOptions& options) {
         bv3::cli::printCheckReport(
             std::cout, options.path,
             "uploaded image, model " + std::to_string(model) + ", variant " + std::to_string(variant), report, shown);
+    } else if (kind == bv3::edit::ListFileKind::Container) {
+        // A compressed list is checked as the text it holds.
+        std::string text;
+        try {
+            text = bv3::edit::containerListText(bytes, options.path);
+        } catch (const std::exception& refused) {
+            throw bv3::cli::CommandFailure(refused.what());
+        }
+        report = bv3::channeldb::checkChannelListText(text, model, options.path);
+        bv3::cli::printCheckReport(std::cout, options.path,
+                                   "compressed QNF channel list, model " + std::to_string(model), report, shown);
     } else {
         report = bv3::channeldb::checkChannelListText(bytes, model, options.path);
         bv3::cli::printCheckReport(std::cout, options.path, "QNF channel list, model " + std::to_string(model), report,
@@ -83,10 +77,10 @@ void install(CLI::App& app) {
     auto options = std::make_shared<CheckOptions>();
     CLI::App* command =
         app.add_subcommand("check", "Check an uploaded raw image or a QNF channel list: checksums, lists, references");
-    command->add_option("FILE", options->path, "raw image as an upload left it, or a QNF channel list")->required();
+    command->add_option("FILE", options->path, "raw image as an upload left it, or a QNF channel list (plain or compressed)")->required();
     bv3::cli::addNumberOption(*command, "--variant", options->configVariant,
                               "configuration variant (0..255), for a raw image", 0xFF);
-    bv3::cli::addNumberOption(*command, "--model", options->modelCode, "receiver model code (0..5)", 5)->required();
+    bv3::cli::addModelOption(*command, options->modelCode);
     command->add_flag("--all", options->all, "list every finding, not only the first 50");
     command->callback([options, command] {
         options->variantGiven = command->count("--variant") > 0;

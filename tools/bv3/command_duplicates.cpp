@@ -56,8 +56,7 @@ void install(CLI::App& app) {
     CLI::App* command = app.add_subcommand("duplicates", "List the services a channel list holds twice");
     command->add_option("IN", options->input, "QNF or compressed list")->required();
     command->add_option("--remove", options->output, "write the list without the duplicates to this file");
-    cli::addNumberOption(*command, "--model", options->modelCode,
-                         "receiver model code (0..5) the result is checked against (default 1)", 5);
+    cli::addModelOption(*command, options->modelCode, " the result is checked against (default 1)", false);
     command->add_flag("--container", options->container, "write the list as a compressed (LZH) list");
     command->callback([options] { run(*options); });
 }

@@ -371,7 +371,7 @@ void install(CLI::App& app) {
         ->required();
     command->add_option("OUT", options->output, "list to write (replaced whole when every operation holds)")
         ->required();
-    cli::addNumberOption(*command, "--model", options->modelCode, "receiver model code (0..5)", 5)->required();
+    cli::addModelOption(*command, options->modelCode);
     cli::addNumberOption(*command, "--variant", options->configVariant,
                          "configuration variant (0..255), when IN is an uploaded image", 0xFF);
     command->add_flag("--dry-run", options->dryRun, "write nothing; show the findings and the lines that would change");

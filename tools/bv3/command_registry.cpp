@@ -1,6 +1,7 @@
 #include "bv3/command_registry.h"
 
 #include "bv3/number_text.h"
+#include "channeldb/model_code.h"
 
 #include <algorithm>
 #include <span>
@@ -134,15 +135,18 @@ CLI::Option* addNumberOption(CLI::App& command, const std::string& name, std::ui
 
 namespace {
 
-CLI::Option* addModelOption(CLI::App& command, std::uint32_t& modelCode, std::uint32_t modelMax = 5) {
-    return addNumberOption(command, "--model", modelCode, "receiver model code (0-5)", modelMax)->required();
-}
-
 CLI::Option* addVariantOption(CLI::App& command, std::uint32_t& configVariant, const std::string& use = "") {
     return addNumberOption(command, "--variant", configVariant, "configuration variant (0-255)" + use, 0xFF);
 }
 
 }  // namespace
+
+CLI::Option* addModelOption(CLI::App& command, std::uint32_t& modelCode, const std::string& use, bool required,
+                            std::uint32_t modelMax) {
+    CLI::Option* option = addNumberOption(command, "--model", modelCode,
+                                          "receiver model code (" + channeldb::knownModelRange("..") + ")" + use, modelMax);
+    return required ? option->required() : option;
+}
 
 void addReceiverLayoutOptions(CLI::App& command, ReceiverLayout& layout) {
     addVariantOption(command, layout.configVariant)->required();
@@ -152,7 +156,7 @@ void addReceiverLayoutOptions(CLI::App& command, ReceiverLayout& layout) {
 void addListOptions(CLI::App& command, ListOptions& options, const std::string& name, const std::string& description,
                     VariantNeed variant, std::uint32_t modelMax) {
     command.add_option(name, options.list, description)->required();
-    addModelOption(command, options.layout.modelCode, modelMax);
+    addModelOption(command, options.layout.modelCode, "", true, modelMax);
     if (variant == VariantNeed::Required) {
         addVariantOption(command, options.layout.configVariant)->required();
     } else {

@@ -3,6 +3,7 @@
 // so adding a command never touches main.cpp.
 
 #include "bv3/progress_mode.h"
+#include "channeldb/layout.h"
 
 #include <CLI/CLI.hpp>
 
@@ -71,6 +72,11 @@ struct ReceiverLayout {
     std::uint8_t model() const { return static_cast<std::uint8_t>(modelCode); }
 };
 
+// Adds --model, described with the known models' range and `use`; it takes 0 to modelMax (the
+// known models unless a command leaves an unknown one to the build, whose refusal names them).
+CLI::Option* addModelOption(CLI::App& command, std::uint32_t& modelCode, const std::string& use = "",
+                            bool required = true, std::uint32_t modelMax = channeldb::highestModelCode);
+
 // Adds the required --variant and --model options of the commands that read or write images.
 void addReceiverLayoutOptions(CLI::App& command, ReceiverLayout& layout);
 
@@ -88,7 +94,7 @@ enum class VariantNeed { Required, ForUploadedImages };
 // required or optional as variant says. --model takes 0 to modelMax: a command that leaves an
 // unknown model to the build (which names the known ones) passes 255.
 void addListOptions(CLI::App& command, ListOptions& options, const std::string& name, const std::string& description,
-                    VariantNeed variant, std::uint32_t modelMax = 5);
+                    VariantNeed variant, std::uint32_t modelMax = channeldb::highestModelCode);
 // Adds --allow-empty: accept a list without services, whose images would empty the receiver.
 void addAllowEmptyFlag(CLI::App& command, bool& allowEmpty);
 // Adds --progress (running updates even when stderr is no terminal) and --quiet (nothing but

@@ -176,10 +176,10 @@ void install(CLI::App& app) {
         ->check(CLI::IsMember({"text", "json"}));
     command->add_flag("--carry-favourites", options->carryFavourites,
                       "take the reference's favourite lists, where their services match");
-    cli::addNumberOption(*command, "--model", options->modelCode,
-                         "receiver model code (0..5) the result is checked against (default 1)", 5);
+    cli::addModelOption(*command, options->modelCode, " the result is checked against (default 1)", false);
     cli::addNumberOption(*command, "--reference-model", options->referenceModel,
-                         "the reference's model, if its channel numbers are not its receiver's own", 5);
+                         "the reference's model, if its channel numbers are not its receiver's own",
+                         channeldb::highestModelCode);
     command->add_flag("--container", options->container, "write OUT as a compressed (LZH) list");
     cli::addAllowEmptyFlag(*command, options->allowEmpty);
     command->callback([options, command] {

@@ -25,7 +25,7 @@ using bv3::cli::CommandFailure;
 struct SendOptions {
     bv3::cli::ListOptions sent;
     std::string port;
-    std::uint32_t baud = 115200;
+    std::uint32_t baud = bv3::transfer::defaultLineRate;
     std::uint32_t headerId = 0x12345678;  // the editor's default
     std::string backupDir;
     bool verify = false;
@@ -179,7 +179,9 @@ void install(CLI::App& app) {
     bv3::cli::addListOptions(*command, o->sent, "LIST", "QNF list, compressed list or uploaded image to send",
                              bv3::cli::VariantNeed::Required);
     command->add_option("--port", o->port, "serial device: Com1..Com4 or a device path")->required();
-    bv3::cli::addNumberOption(*command, "--baud", o->baud, "line rate (default 115200)");
+    bv3::cli::addNumberOption(*command, "--baud", o->baud,
+                              "line rate: " + bv3::transfer::lineRatesText(" or ") + " (default " +
+                                  std::to_string(bv3::transfer::defaultLineRate) + ")");
     bv3::cli::addNumberOption(*command, "--header-id", o->headerId,
                               "receiver identifier for the download image (default 0x12345678)");
     // An empty folder name would quietly mean no backup at all: the one thing asked for.

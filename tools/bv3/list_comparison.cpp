@@ -2,8 +2,8 @@
 
 #include "bv3/command_registry.h"
 #include "channeldb/check_findings.h"
-#include "channeldb/file_input.h"
 #include "channeldb/uploaded_image.h"
+#include "edit/list_file_kind.h"
 
 #include <filesystem>
 #include <iostream>
@@ -12,19 +12,14 @@ namespace bv3::cli {
 
 namespace {
 
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.rfind(prefix, 0) == 0;
-}
-
-// An uploaded image is told by its size alone: it carries no mark of its own.
+// An uploaded image is told by its size: it carries no mark of its own.
 void refuseImageWithoutVariant(const std::string& path) {
     std::error_code error;
     const auto size = std::filesystem::file_size(path, error);
     if (error || size != channeldb::uploadedImageSize) {
         return;
     }
-    const std::string head = channeldb::readFileBytes(path, 32);
-    if (!startsWith(head, "!HZL") && !startsWith(head, "WRZL") && !startsWith(head, "[BREVORA V3 FILE]")) {
+    if (edit::listFileKind(path) == edit::ListFileKind::RawImage) {
         throw CommandFailure(path + ": an uploaded image of the receiver's memory; give its configuration variant "
                                     "with --variant");
     }

@@ -49,7 +49,7 @@ public:
     void reportFailure(const transfer::TransferFailure& failure) override { reported_ = failure; }
     void close() override { closed_ = true; }
     void setWatchdogRunning(bool running) override {
-        deadline_ = running ? std::optional(std::chrono::steady_clock::now() + 3000ms) : std::nullopt;
+        deadline_ = running ? std::optional(std::chrono::steady_clock::now() + transfer::uploadWatchdogInterval) : std::nullopt;
     }
 
     bool closed() const { return closed_; }
@@ -77,7 +77,7 @@ serial::TBaudrate rateOf(std::uint32_t baud) {
     if (const auto rate = transfer::baudRateForBits(baud)) {
         return *rate;
     }
-    throw CLI::ValidationError("--baud", std::to_string(baud) + " is not one of 9600, 19200, 38400, 57600, 115200");
+    throw CLI::ValidationError("--baud", std::to_string(baud) + " is not one of " + transfer::lineRatesText(", "));
 }
 
 // Runs the transfer until the view closes; the session has bound itself to its port. The
@@ -198,10 +198,11 @@ void runWithoutDialog(TransferDirection direction, const TransferCommandOptions&
 
 // The dialog comes from the windowed part, loaded only now.
 void runInDialog(TransferDirection direction, const TransferCommandOptions& options) {
+    rateOf(options.baud);  // refused here, as for the terminal, before any window loads
     const Bv3GuiTransfer request{.upload = direction == TransferDirection::Upload ? 1 : 0,
                                  .file = options.file.c_str(),
                                  .port = options.port.c_str(),
-                                 .baudRate = static_cast<int>(rateOf(options.baud)),
+                                 .bitsPerSecond = options.baud,
                                  .screenshot = options.screenshot.c_str(),
                                  .screenshotPercent = static_cast<int>(options.screenshotPercent)};
     runGuiTransfer(request);
@@ -212,7 +213,9 @@ void runInDialog(TransferDirection direction, const TransferCommandOptions& opti
 void addTransferOptions(CLI::App& command, TransferCommandOptions& options) {
     command.add_option("FILE", options.file, "the image file")->required();
     command.add_option("--port", options.port, "serial device: Com1..Com4 or a device path")->required();
-    addNumberOption(command, "--baud", options.baud, "line rate: 9600, 19200, 38400, 57600 or 115200 (default 115200)");
+    addNumberOption(command, "--baud", options.baud,
+                    "line rate: " + transfer::lineRatesText(" or ") + " (default " +
+                        std::to_string(transfer::defaultLineRate) + ")");
     command.add_flag("--gui", options.gui, "run the transfer in its dialog");
     command.add_option("--screenshot", options.screenshot, "with --gui: save a picture of the dialog (PNG)");
     addNumberOption(command, "--screenshot-at", options.screenshotPercent,

@@ -4,6 +4,7 @@
 // progress bar, or (--gui) in the real dialog.
 
 #include "bv3/progress_mode.h"
+#include "transfer/port_setup.h"
 
 #include <CLI/CLI.hpp>
 
@@ -17,7 +18,7 @@ enum class TransferDirection { Upload, Download };
 struct TransferCommandOptions {
     std::string file;
     std::string port;
-    std::uint32_t baud = 115200;
+    std::uint32_t baud = transfer::defaultLineRate;
     bool gui = false;
     std::string screenshot;
     std::uint32_t screenshotPercent = 50;
