@@ -16,6 +16,29 @@ inline constexpr std::uint16_t formatVersion = 1;
 inline constexpr std::size_t headerSize = 24;
 inline constexpr std::size_t blockDescriptorSize = 20;
 inline constexpr std::size_t trailerSize = 4;
+
+// Where each field of the header lies, from the image's first byte. The writer, the reader
+// and the receiver simulator all go by these.
+namespace headerField {
+inline constexpr std::size_t magic = 0;          // 4 bytes, imageMagic
+inline constexpr std::size_t version = 4;        // 16 bits, formatVersion
+inline constexpr std::size_t blockCount = 6;     // 16 bits
+inline constexpr std::size_t firstId = 8;        // 32 bits
+inline constexpr std::size_t lastId = 12;        // 32 bits
+inline constexpr std::size_t loaderVersion = 16; // 32 bits
+inline constexpr std::size_t imageLength = 20;   // 32 bits, the whole file, trailer included
+}  // namespace headerField
+
+// Where each field of a block descriptor lies, from the descriptor's first byte.
+namespace descriptorField {
+inline constexpr std::size_t address = 0;         // 32 bits
+inline constexpr std::size_t type = 4;            // 8 bits, BlockType
+inline constexpr std::size_t encoding = 5;        // 8 bits, BlockEncoding
+inline constexpr std::size_t reserved = 6;        // 16 bits, zero
+inline constexpr std::size_t originalLength = 8;  // 32 bits
+inline constexpr std::size_t storedLength = 12;   // 32 bits
+inline constexpr std::size_t crc = 16;            // 32 bits, CRC-32 of the original bytes
+}  // namespace descriptorField
 // No receiver has more flash than this; a larger block can only come from a damaged image,
 // and refusing it keeps a reader from allocating whatever a damaged length asks for.
 inline constexpr std::uint32_t maxBlockLength = 4u * 1024u * 1024u;

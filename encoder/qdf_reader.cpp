@@ -33,19 +33,21 @@ ImageHeader readHeader(std::span<const std::uint8_t> image, ImageReport& report)
     if (!std::equal(std::begin(imageMagic), std::end(imageMagic), image.begin())) {
         throw QdfFormatError("not a download image: it does not begin with \"BQDF\"");
     }
-    const std::uint16_t version = getU16(image, 4);
+    const std::uint16_t version = getU16(image, headerField::version);
     if (version != formatVersion) {
-        fail(4, "format version " + std::to_string(version) + " is not the supported version " +
+        fail(headerField::version, "format version " + std::to_string(version) + " is not the supported version " +
                     std::to_string(formatVersion));
     }
-    report.imageLength = getU32(image, 20);
+    report.imageLength = getU32(image, headerField::imageLength);
     if (report.imageLength != image.size()) {
-        fail(20, "the header gives a length of " + std::to_string(report.imageLength) + " bytes but the file holds " +
+        fail(headerField::imageLength, "the header gives a length of " + std::to_string(report.imageLength) + " bytes but the file holds " +
                      std::to_string(image.size()) + (report.imageLength > image.size() ? " (truncated)" : ""));
     }
     const std::size_t checked = image.size() - trailerSize;
     report.imageChecksumOk = crc32(image.first(checked)) == getU32(image, checked);
-    return ImageHeader{.firstId = getU32(image, 8), .lastId = getU32(image, 12), .loaderVersion = getU32(image, 16)};
+    return ImageHeader{.firstId = getU32(image, headerField::firstId),
+                       .lastId = getU32(image, headerField::lastId),
+                       .loaderVersion = getU32(image, headerField::loaderVersion)};
 }
 
 BlockReport readDescriptor(std::span<const std::uint8_t> image, std::size_t offset, std::size_t end) {
@@ -54,36 +56,36 @@ BlockReport readDescriptor(std::span<const std::uint8_t> image, std::size_t offs
     }
     BlockReport block;
     block.offset = offset;
-    block.address = getU32(image, offset);
-    const std::uint8_t type = image[offset + 4];
-    const std::uint8_t encoding = image[offset + 5];
+    block.address = getU32(image, offset + descriptorField::address);
+    const std::uint8_t type = image[offset + descriptorField::type];
+    const std::uint8_t encoding = image[offset + descriptorField::encoding];
     if (type != static_cast<std::uint8_t>(BlockType::flash) && type != static_cast<std::uint8_t>(BlockType::eeprom)) {
-        fail(offset + 4, "unknown block type " + std::to_string(type));
+        fail(offset + descriptorField::type, "unknown block type " + std::to_string(type));
     }
     if (encoding != static_cast<std::uint8_t>(BlockEncoding::stored) &&
         encoding != static_cast<std::uint8_t>(BlockEncoding::lzh)) {
-        fail(offset + 5, "unknown block encoding " + std::to_string(encoding));
+        fail(offset + descriptorField::encoding, "unknown block encoding " + std::to_string(encoding));
     }
-    if (getU16(image, offset + 6) != 0) {
-        fail(offset + 6, "reserved bytes are not zero");
+    if (getU16(image, offset + descriptorField::reserved) != 0) {
+        fail(offset + descriptorField::reserved, "reserved bytes are not zero");
     }
     block.type = static_cast<BlockType>(type);
     block.encoding = static_cast<BlockEncoding>(encoding);
-    block.originalLength = getU32(image, offset + 8);
-    block.storedLength = getU32(image, offset + 12);
-    block.crc = getU32(image, offset + 16);
+    block.originalLength = getU32(image, offset + descriptorField::originalLength);
+    block.storedLength = getU32(image, offset + descriptorField::storedLength);
+    block.crc = getU32(image, offset + descriptorField::crc);
     if (block.originalLength > maxBlockLength) {
-        fail(offset + 8, "a block length of " + std::to_string(block.originalLength) + " bytes exceeds the limit of " +
+        fail(offset + descriptorField::originalLength, "a block length of " + std::to_string(block.originalLength) + " bytes exceeds the limit of " +
                              std::to_string(maxBlockLength));
     }
     if (block.address + static_cast<std::uint64_t>(block.originalLength) > 0x100000000ull) {
         fail(offset, "the block at " + hex32(block.address) + " runs past the end of the address space");
     }
     if (block.encoding == BlockEncoding::stored && block.storedLength != block.originalLength) {
-        fail(offset + 12, "a stored block's stored length differs from its original length");
+        fail(offset + descriptorField::storedLength, "a stored block's stored length differs from its original length");
     }
     if (block.storedLength > end - offset - blockDescriptorSize) {
-        fail(offset + 12,
+        fail(offset + descriptorField::storedLength,
              "the block's " + std::to_string(block.storedLength) + " bytes run past the end of the blocks");
     }
     return block;
@@ -129,7 +131,7 @@ bool ImageReport::intact() const {
 ImageReport inspectQdfImage(std::span<const std::uint8_t> image) {
     ImageReport report;
     report.header = readHeader(image, report);
-    const std::size_t count = getU16(image, 6);
+    const std::size_t count = getU16(image, headerField::blockCount);
     const std::size_t end = image.size() - trailerSize;
     std::size_t offset = headerSize;
     std::uint64_t content = 0;
@@ -137,7 +139,7 @@ ImageReport inspectQdfImage(std::span<const std::uint8_t> image) {
         BlockReport block = readDescriptor(image, offset, end);
         content += block.originalLength;
         if (content > maxImageContent) {
-            fail(offset + 8, "the blocks together exceed the limit of " + std::to_string(maxImageContent) + " bytes");
+            fail(offset + descriptorField::originalLength, "the blocks together exceed the limit of " + std::to_string(maxImageContent) + " bytes");
         }
         offset += blockDescriptorSize;
         decodeBlock(image.subspan(offset, block.storedLength), block);

@@ -33,6 +33,7 @@ void appendBlock(std::vector<std::uint8_t>& image, const BlockInput& block) {
         compressed = compress::lzhEncode(block.data);
         stored = compressed;
     }
+    // In the order of descriptorField.
     putU32(image, block.address);
     putU8(image, static_cast<std::uint8_t>(block.type));
     putU8(image, static_cast<std::uint8_t>(block.encoding));
@@ -58,13 +59,13 @@ std::vector<std::uint8_t> writeQdfImage(const ImageHeader& header, std::span<con
         throw std::invalid_argument("the blocks together hold more than the " + std::to_string(maxImageContent) +
                                     " bytes a download image can carry");
     }
+    // In the order of headerField.
     std::vector<std::uint8_t> image(std::begin(imageMagic), std::end(imageMagic));
     putU16(image, formatVersion);
     putU16(image, static_cast<std::uint16_t>(blocks.size()));
     putU32(image, header.firstId);
     putU32(image, header.lastId);
     putU32(image, header.loaderVersion);
-    const std::size_t lengthOffset = image.size();
     putU32(image, 0);  // the image length, filled in once known
     for (const auto& block : blocks) {
         appendBlock(image, block);
@@ -74,7 +75,7 @@ std::vector<std::uint8_t> writeQdfImage(const ImageHeader& header, std::span<con
         throw std::invalid_argument("the download image would exceed 4 GiB");
     }
     for (std::size_t i = 0; i < 4; ++i) {
-        image[lengthOffset + i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
+        image[headerField::imageLength + i] = static_cast<std::uint8_t>(length >> (24 - 8 * i));
     }
     putU32(image, crc32(image));
     return image;

@@ -1,14 +1,14 @@
 #include "stb-sim/receiver_simulator.h"
 
+#include "big_endian.h"
+#include "qdf_format.h"
 #include "transfer/protocol_bytes.h"
 
 #include <algorithm>
 
 namespace {
-// The download image's header and where in it the image's whole length is stored
-// (big-endian, like every integer of the image).
-constexpr std::uint32_t imageHeaderSize = 24;
-constexpr std::uint32_t imageLengthOffset = 20;
+// The download image's header, which says how long the whole image is.
+constexpr std::uint32_t imageHeaderSize = bv3::qdf::headerSize;
 // A request carries a 3-byte file offset, so nothing beyond 16 MB can be fetched.
 constexpr std::uint32_t largestFetch = 0xFFFFFF;
 }  // namespace
@@ -234,10 +234,7 @@ void ReceiverSimulator::frameComplete() {
 
 void ReceiverSimulator::takeSizeFromImageHeader() {
     sizeKnown_ = true;
-    const std::uint32_t length = static_cast<std::uint32_t>(downloaded_[imageLengthOffset]) << 24 |
-                                 static_cast<std::uint32_t>(downloaded_[imageLengthOffset + 1]) << 16 |
-                                 static_cast<std::uint32_t>(downloaded_[imageLengthOffset + 2]) << 8 |
-                                 downloaded_[imageLengthOffset + 3];
+    const std::uint32_t length = qdf::detail::getU32(downloaded_, qdf::headerField::imageLength);
     // A length the header cannot have (shorter than the header, or beyond what a request can
     // reach) ends the download with the header alone: the image is then refused as damaged.
     if (length > imageHeaderSize && length <= largestFetch) {
