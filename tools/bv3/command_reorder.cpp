@@ -179,7 +179,7 @@ void install(CLI::App& app) {
     cli::addModelOption(*command, options->modelCode, " the result is checked against (default 1)", false);
     cli::addNumberOption(*command, "--reference-model", options->referenceModel,
                          "the reference's model, if its channel numbers are not its receiver's own",
-                         channeldb::highestModelCode);
+                         bv3::channeldb::highestModelCode);
     command->add_flag("--container", options->container, "write OUT as a compressed (LZH) list");
     cli::addAllowEmptyFlag(*command, options->allowEmpty);
     command->callback([options, command] {
