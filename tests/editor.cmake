@@ -65,10 +65,10 @@ add_dependencies(test_editor_languages bv3_editor_translations)
 # Names for screen readers, the keyboard's ways through the window and its dialogs, text size.
 bv3_editor_suite(test_editor_access gui 180)
 
-# The translation files themselves. The place markers are checked always; completeness (no
-# unfinished, obsolete or vanished message) once the translators are done: configure with
-# -DBV3_REQUIRE_COMPLETE_TRANSLATIONS=ON to turn it on.
-option(BV3_REQUIRE_COMPLETE_TRANSLATIONS "Fail the tests while an editor translation is incomplete" OFF)
+# The translation files themselves: their place markers, and their completeness (no unfinished,
+# obsolete or vanished message), so that no new text slips in untranslated. A translator adding
+# a language configures with -DBV3_REQUIRE_COMPLETE_TRANSLATIONS=OFF while the work goes on.
+option(BV3_REQUIRE_COMPLETE_TRANSLATIONS "Fail the tests while an editor translation is incomplete" ON)
 find_package(Qt6 REQUIRED COMPONENTS Core)
 add_executable(check_translations ${CMAKE_CURRENT_SOURCE_DIR}/check_translations.cpp)
 target_link_libraries(check_translations PRIVATE Qt6::Core)
