@@ -81,7 +81,7 @@ string(ASCII 16 dle)
 string(ASCII 1 soh)
 file(WRITE ${WORK}/huge.v3q "WRZL${dle}${dle}${dle}${soh}body")
 run(1 check ${WORK}/huge.v3q --model 4)
-expect("${last_error}" "huge.v3q': the container says it holds 17895440 bytes, more than any channel list")
+expect("${last_error}" "huge.v3q': the container says it holds 17829904 bytes, more than any channel list")
 
 # Text without the header is checked as a channel list; a missing file is named.
 file(WRITE ${WORK}/notes.txt "[BREVORA V3 FILE] \r\n[MENU]\r\n")
