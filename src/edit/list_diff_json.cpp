@@ -1,30 +1,17 @@
 #include "edit/list_diff_report.h"
 
+#include "edit/json_text.h"
 #include "edit/list_diff_text_support.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace bv3::edit {
 
 namespace {
 
+// A name of the receiver's, as a JSON string of its UTF-8 text.
 std::string jsonString(std::string_view name) {
-    std::string out = "\"";
-    for (const char c : difftext::utf8(name)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
+    return jsonQuoted(difftext::utf8(name));
 }
 
 // One JSON object, its members in the order they are added.
