@@ -26,11 +26,11 @@ std::optional<std::uintmax_t> sizeOf(const std::string& path) {
     return error ? std::nullopt : std::optional<std::uintmax_t>(size);
 }
 
-// Names hold the receiver's code page above 0x7F, and Ctrl-Z may end a text: only the other
-// control bytes are foreign to a channel list.
+// A list's first bytes are its header line (ASCII), and Ctrl-Z may end a text. An upload
+// stores every byte complemented, so it begins with bytes above 0x7F: those are no text here.
 bool textByte(char c) {
     const auto b = static_cast<unsigned char>(c);
-    return (b >= 0x20 && b != 0x7F) || b == '\t' || b == '\r' || b == '\n' || b == 0x1A;
+    return (b >= 0x20 && b < 0x7F) || b == '\t' || b == '\r' || b == '\n' || b == 0x1A;
 }
 
 }  // namespace

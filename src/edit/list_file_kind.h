@@ -14,7 +14,7 @@ enum class ListFileKind : std::uint8_t { QnfText, Container, RawImage };
 // The one rule every reader of lists follows (the commands, the editor, the list loader): a
 // container by its identification ("!HZL", "WRZL"); text when it starts with the list's header
 // line; a receiver image when the file has the size an upload leaves; text when its first 32
-// bytes hold no control byte but TAB, CR, LF and Ctrl-Z (a text with a wrong header still goes
+// bytes are printable ASCII, TAB, CR, LF or Ctrl-Z (a text with a wrong header still goes
 // to the text reader, whose message says what is wrong); any other content is taken for an
 // image (a short one is then refused with its size). A file that cannot be read, or an empty
 // one, counts as text: the text reader names the file and the reason.
