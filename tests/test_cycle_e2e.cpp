@@ -107,11 +107,13 @@ private:
 };
 
 // Qt's notes about the session (no XDG_RUNTIME_DIR in a bare test environment) are not errors.
-// The sample holds favourite lists 1..3, which the one-list models do not keep; bv3 says so
-// in one warning line when it lays the sample out for them. That is expected here.
+// The sample holds favourite lists 1..3, channel numbers and 0..15 values, which some models
+// do not keep; bv3 says so in one warning line each when it lays the sample out for them. That
+// is expected here.
 bool isExpectedNote(const std::string& line) {
     return line.starts_with("QStandardPaths: ") ||
-           (line.starts_with("bv3: warning: ") && line.find("favourite list") != std::string::npos);
+           (line.starts_with("bv3: warning: ") &&
+            (line.find("favourite list") != std::string::npos || line.find(" keeps no ") != std::string::npos));
 }
 
 std::string withoutToolkitNotes(const std::string& text) {
